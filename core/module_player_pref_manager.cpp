@@ -12,8 +12,7 @@ std::string ModulePlayerPrefManager::GetRemoteConfigData() const {
 }
 
 void ModulePlayerPrefManager::SaveRemoteConfigLastTime() {
-  PlayerPrefs::SetInt(remote_config_last_time_key,
-                      QorUtilities::Instance()->GetCurrentTimeStamp());
+  PlayerPrefs::SetInt(remote_config_last_time_key, QorUtilities::Instance()->GetCurrentTimeStamp());
 }
 
 int ModulePlayerPrefManager::GetRemoteConfigLastTime() const {

@@ -3,7 +3,9 @@
 #include "core/pref_keys.h"
 #include "platform/player_prefs.h"
 
-bool PlayerPrefManager::IsShopGuided() const { return GetBool(PrefKeys::kIsShopGuided); }
+bool PlayerPrefManager::IsShopGuided() const {
+  return GetBool(PrefKeys::kIsShopGuided);
+}
 
 void PlayerPrefManager::SetShopGuidedStatus(bool enable) {
   SetBool(PrefKeys::kIsShopGuided, enable);

@@ -81,8 +81,8 @@ inline constexpr int kIsSoundOnDefault = 1;
 // The objective guide of a mission type was shown; each key is the type's name, in the
 // enumeration's order.
 inline constexpr std::array<const char*, 7> kMissionTypeGuided = {
-    "BallToBucket",      "SomeThingToBucket", "BallTouchBall",    "BallTouchWallLeft",
-    "BallTouchWallRight", "BallTouchWallUp",  "BallTouchWallDown"};
+    "BallToBucket",       "SomeThingToBucket", "BallTouchBall",    "BallTouchWallLeft",
+    "BallTouchWallRight", "BallTouchWallUp",   "BallTouchWallDown"};
 inline constexpr int kMissionTypeGuidedDefault = 0;
 
 // The catalogue as data, for tools that list or reset the store and for tests.

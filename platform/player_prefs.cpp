@@ -19,7 +19,9 @@ void PlayerPrefs::Open(const std::string& path) {
   Current() = PrefsStore::Open(path);
 }
 
-void PlayerPrefs::Close() { Current().reset(); }
+void PlayerPrefs::Close() {
+  Current().reset();
+}
 
 PrefsStore& PlayerPrefs::Store() {
   std::unique_ptr<PrefsStore>& store = Current();
@@ -36,11 +38,21 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
   return Store().GetString(key, defaultValue);
 }
-void PlayerPrefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+  Store().SetInt(key, value);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+  Store().SetFloat(key, value);
+}
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
   Store().SetString(key, value);
 }
-bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
-void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+bool PlayerPrefs::HasKey(std::string_view key) {
+  return Store().HasKey(key);
+}
+void PlayerPrefs::DeleteKey(std::string_view key) {
+  Store().DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+  Store().DeleteAll();
+}

@@ -30,8 +30,8 @@ struct ResetOnExit {
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   // A null pointer would bind SQL NULL, not an empty text.
-  sqlite3_bind_text64(statement, index, text.data() ? text.data() : "", text.size(),
-                      SQLITE_STATIC, SQLITE_UTF8);
+  sqlite3_bind_text64(statement, index, text.data() ? text.data() : "", text.size(), SQLITE_STATIC,
+                      SQLITE_UTF8);
 }
 
 const char* KindName(int kind) {
@@ -84,27 +84,26 @@ bool HasExpectedColumns(sqlite3* db) {
     int pk;
   };
   static constexpr Column kExpected[] = {{"key", "TEXT", 1}, {"kind", "TEXT", 0}, {"value", "", 0}};
+  auto text = [statement](int column) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return t ? t : "";
+  };
   int count = 0;
   bool ok = true;
   while (ok && sqlite3_step(statement) == SQLITE_ROW) {
-    if (count >= 3) {
-      ok = false;
-      break;
-    }
+    ok = count < 3;
+    if (!ok) break;
     const Column& want = kExpected[count++];
-    auto text = [&](int column) {
-      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-      return std::string_view(t ? t : "");
-    };
-    ok = sqlite3_stricmp(text(1).data(), want.name) == 0 &&
-         sqlite3_stricmp(text(2).data(), want.type) == 0 && sqlite3_column_int(statement, 5) == want.pk;
+    ok = sqlite3_stricmp(text(1), want.name) == 0 && sqlite3_stricmp(text(2), want.type) == 0 &&
+         sqlite3_column_int(statement, 5) == want.pk;
   }
   sqlite3_finalize(statement);
   return ok && count == 3;
 }
 
 std::string AsideName(const std::string& path) {
-  std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  std::string base =
+      path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
   std::string aside = base;
   std::error_code ec;
   for (int n = 1; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
@@ -160,11 +159,12 @@ std::unique_ptr<PrefsStore> PrefsStore::TryOpen(const std::string& path, std::st
   sqlite3_busy_timeout(db, 2000);
 
   if (!inMemory) {
-    // WAL makes each commit one append; NORMAL syncs at checkpoints only, which keeps every
-    // returned set across a crash of the process and keeps the file sound across power loss,
-    // without an fsync stalling the frame on every coin change.
+    // WAL makes each commit one append. NORMAL syncs at checkpoints only: every returned set
+    // survives a crash of the process, a power loss may drop the latest sets but never damages
+    // the file, and no fsync stalls the frame on every coin change.
     rc = QueryText(db, "PRAGMA journal_mode=WAL", nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+      rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
     std::string check;
     rc = QueryText(db, "PRAGMA quick_check", &check);
@@ -215,8 +215,9 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
     const std::string aside = AsideName(path);
     std::string moveError;
     if (!MoveAside(path, aside, &moveError)) {
-      Log::Error("prefs store " + path + " is unusable (" + error + ") and cannot be moved aside (" +
-                 moveError + "); preferences are kept in memory only");
+      Log::Error("prefs store " + path + " is unusable (" + error +
+                 ") and cannot be moved aside (" + moveError +
+                 "); preferences are kept in memory only");
       return OpenInMemory();
     }
     Log::Error("prefs store " + path + " is unusable (" + error + "); moved it to " + aside +
@@ -315,7 +316,9 @@ void PrefsStore::DeleteKey(std::string_view key) {
   Run(_delete, "delete", key);
 }
 
-void PrefsStore::DeleteAll() { Run(_deleteAll, "delete all keys", {}); }
+void PrefsStore::DeleteAll() {
+  Run(_deleteAll, "delete all keys", {});
+}
 
 void PrefsStore::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
   ResetOnExit reset{statement};

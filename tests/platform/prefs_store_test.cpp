@@ -1,6 +1,7 @@
 #include "platform/prefs_store.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -14,8 +15,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/log.h"
 
@@ -93,7 +92,9 @@ std::string ReadBytes(const fs::path& file) {
 
 // The burst writes set i to one of these keys, with a value that tells i back.
 constexpr int kBurstKeys = 24;
-std::string BurstKey(int i) { return "burst_" + std::to_string(i % kBurstKeys); }
+std::string BurstKey(int i) {
+  return "burst_" + std::to_string(i % kBurstKeys);
+}
 
 void WriteSample(PrefsStore& store) {
   store.SetInt("coins", 1250);
@@ -244,9 +245,9 @@ TEST_F(PrefsStoreTest, GarbageFileIsMovedAsideAndAFreshStoreIsUsed) {
 TEST_F(PrefsStoreTest, SqliteFileWithAnotherSchemaIsMovedAside) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(key TEXT, value INTEGER)", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db, "CREATE TABLE prefs(key TEXT, value INTEGER)", nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(db);
 
   auto store = PrefsStore::Open(path);

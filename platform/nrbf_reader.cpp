@@ -13,7 +13,9 @@ struct ReadError {
   std::string text;
 };
 
-[[noreturn]] void Fail(std::string text) { throw ReadError{std::move(text)}; }
+[[noreturn]] void Fail(std::string text) {
+  throw ReadError{std::move(text)};
+}
 
 bool IsKnownPrimitive(uint8_t code) {
   switch (static_cast<NrbfPrimitive>(code)) {
@@ -118,7 +120,8 @@ class Parser {
     for (int shift = 0;; shift += 7) {
       if (shift > 28) Fail("bad string length at offset " + std::to_string(pos_));
       uint8_t b = ReadByte();
-      if (shift == 28 && (b & 0xF8) != 0) Fail("bad string length at offset " + std::to_string(pos_));
+      if (shift == 28 && (b & 0xF8) != 0)
+        Fail("bad string length at offset " + std::to_string(pos_));
       length |= uint32_t{b & 0x7Fu} << shift;
       if ((b & 0x80) == 0) break;
     }
@@ -393,8 +396,8 @@ class Parser {
           if (depth + 1 > NrbfReader::kMaxDepth) Fail("records nested too deeply");
           slot.id = ReadObjectRecord(record, depth + 1);
           if (slot.id == 0) {
-            Fail("unexpected record " + std::to_string(static_cast<int>(record)) +
-                 " at offset " + std::to_string(at));
+            Fail("unexpected record " + std::to_string(static_cast<int>(record)) + " at offset " +
+                 std::to_string(at));
           }
           slot.kind = Slot::Kind::Reference;
           return slot;

@@ -98,14 +98,15 @@ using NrbfArrayPtr = std::shared_ptr<NrbfArray>;
 
 class NrbfValue {
  public:
-  using Data = std::variant<std::monostate, bool, uint8_t, int8_t, int16_t, uint16_t, int32_t,
-                            uint32_t, int64_t, uint64_t, float, double, std::string,
-                            NrbfObjectPtr, NrbfArrayPtr>;
+  using Data =
+      std::variant<std::monostate, bool, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t,
+                   int64_t, uint64_t, float, double, std::string, NrbfObjectPtr, NrbfArrayPtr>;
 
   NrbfValue() = default;
   template <class T>
-    requires(!std::is_same_v<std::decay_t<T>, NrbfValue> && std::is_constructible_v<Data, T>)
-  NrbfValue(T v) : data_(std::move(v)) {}  // NOLINT: values convert implicitly by design
+  requires(!std::is_same_v<std::decay_t<T>, NrbfValue> && std::is_constructible_v<Data, T>)
+      NrbfValue(T v)
+      : data_(std::move(v)) {}  // NOLINT: values convert implicitly by design
   NrbfValue(const char* s) : data_(std::string(s)) {}
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(data_); }

@@ -12,7 +12,9 @@ struct WriteError {
   std::string text;
 };
 
-[[noreturn]] void Fail(std::string text) { throw WriteError{std::move(text)}; }
+[[noreturn]] void Fail(std::string text) {
+  throw WriteError{std::move(text)};
+}
 
 // Whether a value's alternative is the one a primitive member of this type holds.
 bool Fits(const NrbfValue& v, NrbfPrimitive p) {
@@ -102,8 +104,8 @@ class Encoder {
 
   // Objects and arrays get their id when first referenced and are queued to be written.
   int32_t IdOf(const NrbfValue& v) {
-    const void* key = v.Object() ? static_cast<const void*>(v.Object())
-                                 : static_cast<const void*>(v.Array());
+    const void* key =
+        v.Object() ? static_cast<const void*>(v.Object()) : static_cast<const void*>(v.Array());
     auto [it, added] = objectIds_.try_emplace(key, 0);
     if (added) {
       it->second = nextId_++;
@@ -146,8 +148,8 @@ class Encoder {
     if (!object->type) Fail("an object without class");
     const NrbfClass& type = *object->type;
     if (object->values.size() != type.members.size()) {
-      Fail("class " + type.name + " has " + std::to_string(type.members.size()) +
-           " members but " + std::to_string(object->values.size()) + " values");
+      Fail("class " + type.name + " has " + std::to_string(type.members.size()) + " members but " +
+           std::to_string(object->values.size()) + " values");
     }
     int32_t id = objectIds_.at(object.get());
     auto classKey = std::make_pair(type.name, type.library);

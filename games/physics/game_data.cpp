@@ -14,10 +14,11 @@ constexpr const char* kGameDataClass = "GameData";
 constexpr const char* kLevelItemClass = "LevelItem";
 constexpr const char* kLevelPageClass = "LevelPage";
 
-std::shared_ptr<const NrbfClass> MakeClass(const char* name, std::vector<NrbfMember> members) {
+std::shared_ptr<const NrbfClass> MakeClass(const char* name, const std::string& library,
+                                           std::vector<NrbfMember> members) {
   auto type = std::make_shared<NrbfClass>();
   type->name = name;
-  type->library = GameData::kLibraryName;
+  type->library = library;
   type->members = std::move(members);
   return type;
 }
@@ -82,12 +83,13 @@ int GameData::TotalStars() const {
   return static_cast<int>(std::clamp<int64_t>(total, INT_MIN, INT_MAX));
 }
 
-NrbfValue GameData::ToNrbf() const {
-  auto itemClass = MakeClass(kLevelItemClass, {{"Index", NrbfType::Of(NrbfPrimitive::Int32)},
-                                               {"stars", NrbfType::Of(NrbfPrimitive::Int32)}});
-  auto pageClass =
-      MakeClass(kLevelPageClass, {{"IsUnlocked", NrbfType::Of(NrbfPrimitive::Boolean)},
-                                  {"RequireStars", NrbfType::Of(NrbfPrimitive::Int32)}});
+NrbfValue GameData::ToNrbf(const std::string& library) const {
+  auto itemClass = MakeClass(kLevelItemClass, library,
+                             {{"Index", NrbfType::Of(NrbfPrimitive::Int32)},
+                              {"stars", NrbfType::Of(NrbfPrimitive::Int32)}});
+  auto pageClass = MakeClass(kLevelPageClass, library,
+                             {{"IsUnlocked", NrbfType::Of(NrbfPrimitive::Boolean)},
+                              {"RequireStars", NrbfType::Of(NrbfPrimitive::Int32)}});
   std::vector<NrbfValue> items;
   items.reserve(levelItems.size());
   for (const LevelItem& item : levelItems) {
@@ -98,11 +100,12 @@ NrbfValue GameData::ToNrbf() const {
   for (const LevelPage& page : levelPages) {
     pages.push_back(MakeObject(pageClass, {page.IsUnlocked, int32_t{page.RequireStars}}));
   }
-  NrbfValue itemList = NrbfList::Make(kLevelItemClass, kLibraryName, std::move(items));
-  NrbfValue pageList = NrbfList::Make(kLevelPageClass, kLibraryName, std::move(pages));
+  NrbfValue itemList = NrbfList::Make(kLevelItemClass, library, std::move(items));
+  NrbfValue pageList = NrbfList::Make(kLevelPageClass, library, std::move(pages));
   auto rootClass =
-      MakeClass(kGameDataClass, {{"levelItems", NrbfType::SystemClass(itemList.Object()->type->name)},
-                                 {"levelPages", NrbfType::SystemClass(pageList.Object()->type->name)}});
+      MakeClass(kGameDataClass, library,
+                {{"levelItems", NrbfType::SystemClass(itemList.Object()->type->name)},
+                 {"levelPages", NrbfType::SystemClass(pageList.Object()->type->name)}});
   return MakeObject(rootClass, {std::move(itemList), std::move(pageList)});
 }
 

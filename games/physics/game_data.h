@@ -25,8 +25,9 @@ class GameData {
   // Sum of the stored stars; saturates instead of overflowing on odd files.
   int TotalStars() const;
 
-  // The object graph that the binary formatter writes for this record.
-  NrbfValue ToNrbf() const;
+  // The object graph that the binary formatter writes for this record, its classes in
+  // `library`.
+  NrbfValue ToNrbf(const std::string& library = kLibraryName) const;
   // The record held by a decoded graph, or none with an error text when the graph's root is
   // not a GameData of the expected shape.
   static std::optional<GameData> FromNrbf(const NrbfValue& graph, std::string* error);

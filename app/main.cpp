@@ -1,1 +1,100 @@
-int main() { return 0; }
+// puzzle-trio: sets up the data folder, log, preferences and configuration, then runs the
+// frame loop over the application's scenes.
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "app/program_options.h"
+#include "app/scenes.h"
+#include "platform/application.h"
+#include "platform/engine.h"
+#include "platform/frame_pacer.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+
+namespace {
+
+void OnSignal(int) { Application::Quit(); }
+
+bool LoadConfig(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read configuration file " + path;
+    return false;
+  }
+  auto config = nlohmann::ordered_json::parse(in, nullptr, false);
+  if (config.is_discarded() || !config.is_object()) {
+    error = "configuration file is not a JSON object: " + path;
+    return false;
+  }
+  Application::SetConfig(std::move(config));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ParseResult parsed = ParseProgramOptions(argc, argv);
+  if (parsed.help) {
+    std::puts(ProgramUsage());
+    return 0;
+  }
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "puzzle-trio: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  const ProgramOptions& options = parsed.options;
+
+  std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (!std::filesystem::is_directory(dataDir)) {
+    std::fprintf(stderr, "puzzle-trio: cannot create data folder %s\n", dataDir.c_str());
+    return 2;
+  }
+  std::string configPath = options.configPath.empty() ? DefaultConfigPath() : options.configPath;
+  std::string error;
+  if (!LoadConfig(configPath, error)) {
+    std::fprintf(stderr, "puzzle-trio: %s\n", error.c_str());
+    return 2;
+  }
+  RegisterApplicationScenes();
+  std::string firstScene = options.scene.empty() ? FirstSceneName() : options.scene;
+  if (!SceneManager::HasScene(firstScene)) {
+    std::fprintf(stderr, "puzzle-trio: no scene named %s\n", firstScene.c_str());
+    return 2;
+  }
+
+  Application::SetPersistentDataPath(dataDir);
+  Log::SetFile(dataDir + "/puzzle-trio.log");
+  PlayerPrefs::Open(dataDir + "/prefs.sqlite3");
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+  int exitCode = 0;
+  {
+    Engine engine(EngineSettings{seed});
+    Log::Info("puzzle-trio starts: scene " + firstScene + ", seed " + std::to_string(seed) +
+              (options.headless ? ", headless" : ""));
+    SceneManager::LoadSceneImmediate(firstScene);
+    FramePacer pacer(engine.settings().fixedDeltaTime);
+    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+      if (Application::IsQuitRequested()) break;
+      if (options.headless) {
+        engine.Step();
+      } else {
+        engine.Step(pacer.WaitForNextFrame());
+      }
+    }
+  }
+  PlayerPrefs::Close();
+  Log::Info("puzzle-trio quits");
+  Log::SetFile("");
+  return exitCode;
+}

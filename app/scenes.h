@@ -1,0 +1,7 @@
+#pragma once
+// The application's scenes ("scene assets"), registered by name.
+
+#include <string>
+
+void RegisterApplicationScenes();
+std::string FirstSceneName();

@@ -1,0 +1,35 @@
+#include "core/views/star_effect.h"
+
+#include <algorithm>
+
+#include "platform/templates.h"
+#include "platform/tween.h"
+
+void StarEffect::ShowStars(int count) {
+  count = std::clamp(count, 0, 3);
+  StopSequence(running_);
+  for (auto& star : stars) {
+    if (star) star->SetActive(false);
+  }
+  running_ = StartSequence(Reveal(count));
+}
+
+Sequence StarEffect::Reveal(int count) {
+  for (int i = 0; i < count && i < static_cast<int>(stars.size()); ++i) {
+    if (GameObject* star = stars[i].get()) AnimateStar(star);
+    co_await WaitForSecondsRealtime(intervalStar);
+  }
+}
+
+void StarEffect::AnimateStar(GameObject* star) {
+  Tweens::Kill(star);
+  star->SetActive(true);
+  star->transform().SetLocalScale(3.0f);
+  Handle<GameObject> target = star;
+  std::string effect = vfxTemplate;
+  Tweens::Scale(star, 1.0f, animateDuration).OnComplete([target, effect] {
+    if (!target || effect.empty()) return;
+    GameObject* vfx = Templates::Instantiate(effect, target.get());
+    if (vfx) vfx->transform().SetLocalPosition({0, 0, 0});
+  });
+}

@@ -11,9 +11,8 @@
 #include "games/physics/data_encryption.h"
 #include "games/physics/game_level_manager.h"
 #include "games/physics/global_configs.h"
-#include "platform/game_object.h"
 #include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/player_prefs.h"
 
 namespace GameBrainPhysics {
 
@@ -32,10 +31,6 @@ bool FileExists(const std::string& path) {
 }
 
 }  // namespace
-
-BrainPhysics_DataManager* BrainPhysics_DataManager::Instance() {
-  return FindObjectOfType<BrainPhysics_DataManager>();
-}
 
 std::string BrainPhysics_DataManager::UnreadableCopyPath() {
   return SavePath() + SaveFileName() + ".unreadable";
@@ -142,6 +137,30 @@ int BrainPhysics_DataManager::GetTotalStarsFromLastPages(int page) const {
   if (rounded >= 2147483648.0f) return INT32_MAX;
   if (rounded <= -2147483648.0f) return INT32_MIN;
   return static_cast<int>(rounded);
+}
+
+void BrainPhysics_DataManager::SaveLevelStagePage(int page) {
+  PlayerPrefs::SetInt(BrainPhysics_GlobalConfigs::LEVEL_STAGE_SAVE_KEY, std::max(page, 0));
+}
+
+int BrainPhysics_DataManager::GetLevelStagePage() const {
+  return PlayerPrefs::GetInt(BrainPhysics_GlobalConfigs::LEVEL_STAGE_SAVE_KEY, 0);
+}
+
+void BrainPhysics_DataManager::SaveReviewGameState() {
+  PlayerPrefs::SetInt(BrainPhysics_GlobalConfigs::REVIEW_STATE_SAVE_KEY, 1);
+}
+
+bool BrainPhysics_DataManager::IsGameReviewed() const {
+  return PlayerPrefs::GetInt(BrainPhysics_GlobalConfigs::REVIEW_STATE_SAVE_KEY, 0) > 0;
+}
+
+void BrainPhysics_DataManager::SetSoundState(bool on) {
+  PlayerPrefs::SetInt(BrainPhysics_GlobalConfigs::SOUND_STATE_SAVE_KEY, on ? 1 : 0);
+}
+
+bool BrainPhysics_DataManager::IsSoundOn() const {
+  return PlayerPrefs::GetInt(BrainPhysics_GlobalConfigs::SOUND_STATE_SAVE_KEY, 1) == 1;
 }
 
 }  // namespace GameBrainPhysics

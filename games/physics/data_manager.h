@@ -6,14 +6,13 @@
 #include "games/physics/game_data.h"
 #include "games/physics/level_item.h"
 #include "games/physics/level_page.h"
-#include "platform/component.h"
+#include "core/singleton.h"
 
 namespace GameBrainPhysics {
 
-class BrainPhysics_DataManager : public Component {
+// Scene-scoped: lives with the physics game's screen and loads the record when created.
+class BrainPhysics_DataManager : public SingletonMono<BrainPhysics_DataManager> {
  public:
-  static BrainPhysics_DataManager* Instance();
-
   GameData& GetGameData() { return gameData_; }
   const GameData& GetGameData() const { return gameData_; }
   void SetGameData(GameData data) { gameData_ = std::move(data); }
@@ -34,6 +33,15 @@ class BrainPhysics_DataManager : public Component {
   // Stars that open `page`: 70 % of all the stars of the pages before it, rounded to nearest
   // with ties to even, the product taken in 32-bit float.
   int GetTotalStarsFromLastPages(int page) const;
+
+  // The stage page shown last on the level selection screen; a negative page is stored as 0.
+  void SaveLevelStagePage(int page);
+  int GetLevelStagePage() const;
+  // Remembers that the player accepted the rating prompt.
+  void SaveReviewGameState();
+  bool IsGameReviewed() const;
+  void SetSoundState(bool on);
+  bool IsSoundOn() const;
 
   // Where an unreadable progress file is kept before a fresh one replaces it.
   static std::string UnreadableCopyPath();

@@ -1,13 +1,6 @@
 #include "games/physics/game_level_manager.h"
 
-#include "platform/game_object.h"
-#include "platform/scene.h"
-
 namespace GameBrainPhysics {
-
-BrainPhysics_GameLevelManager* BrainPhysics_GameLevelManager::Instance() {
-  return FindObjectOfType<BrainPhysics_GameLevelManager>();
-}
 
 int BrainPhysics_GameLevelManager::TotalPages() const {
   // A page size of 0 would divide by zero; no pages is the safe reading of such a setting.

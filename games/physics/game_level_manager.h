@@ -2,15 +2,13 @@
 // The physics game's level manager: for now only the catalogue settings that progress needs.
 // Level play and selection will extend it with the physics game itself.
 
-#include "platform/component.h"
+#include "core/singleton.h"
 
 namespace GameBrainPhysics {
 
-class BrainPhysics_GameLevelManager : public Component {
+// Scene-scoped: `Instance()` finds the physics scene's one level manager, or none.
+class BrainPhysics_GameLevelManager : public SingletonMono<BrainPhysics_GameLevelManager> {
  public:
-  // The scene's level manager, or nullptr when the scene has none.
-  static BrainPhysics_GameLevelManager* Instance();
-
   int TotalLevels = 0;         // equals the length of the level catalogue
   int LevelItemsPerPage = 12;  // levels on one stage page
 

@@ -109,7 +109,12 @@ void Engine::Step(double realDelta) {
   if (!pendingScene_.empty()) {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
+    auto operation = std::move(pendingOperation_);
     LoadSceneNow(name);
+    if (operation) {
+      operation->progress = 1;
+      operation->isDone = true;
+    }
   }
   CompactUpdateList();
   objectGraveyard_.clear();

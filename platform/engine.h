@@ -76,6 +76,7 @@ class Engine {
   Scene* persistent_ = nullptr;
   Scene* active_ = nullptr;
   std::string pendingScene_;
+  std::shared_ptr<AsyncOperation> pendingOperation_;
 
   std::vector<Component*> updateList_;
   bool updateListHasHoles_ = false;

@@ -55,6 +55,19 @@ void SceneManager::LoadScene(const std::string& name) {
     return;
   }
   Engine::Current().pendingScene_ = name;
+  Engine::Current().pendingOperation_.reset();
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+  auto operation = std::make_shared<AsyncOperation>();
+  if (!HasScene(name)) {
+    Log::Error("LoadScene: no scene named " + name);
+    return operation;
+  }
+  Engine& engine = Engine::Current();
+  engine.pendingScene_ = name;
+  engine.pendingOperation_ = operation;
+  return operation;
 }
 
 void SceneManager::LoadSceneImmediate(const std::string& name) {

@@ -33,6 +33,12 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> roots_;
 };
 
+// A scene load in progress; isDone turns true once the new scene is live.
+struct AsyncOperation {
+  bool isDone = false;
+  float progress = 0;
+};
+
 class SceneManager {
  public:
   using Builder = std::function<void(Scene&)>;
@@ -45,6 +51,9 @@ class SceneManager {
   // Replaces every loaded scene but the persistent one; takes effect at the end of the
   // current frame. An unknown name is logged and ignored.
   static void LoadScene(const std::string& name);
+  // As LoadScene, reporting through the operation; an unknown name is logged and the
+  // operation never completes. A later request in the same frame replaces this one.
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   // The same, at once (start-up and tests).
   static void LoadSceneImmediate(const std::string& name);
   static Scene& GetActiveScene();

@@ -78,6 +78,7 @@ struct NrbfType {
 struct NrbfMember {
   std::string name;
   NrbfType type;
+  bool operator==(const NrbfMember&) const = default;
 };
 
 // Class metadata shared by all instances of one class. `library` is empty for system classes

@@ -144,6 +144,17 @@ class Encoder {
     }
   }
 
+  // The id of an object written before whose metadata this class can reuse, or 0. Classes of
+  // one name but other members (only in odd input) get a full record of their own.
+  int32_t KnownClass(const NrbfClass& type) {
+    auto it = classIds_.find({type.name, type.library});
+    if (it == classIds_.end()) return 0;
+    for (const auto& [written, id] : it->second) {
+      if (written == &type || written->members == type.members) return id;
+    }
+    return 0;
+  }
+
   void WriteObject(const NrbfObjectPtr& object) {
     if (!object->type) Fail("an object without class");
     const NrbfClass& type = *object->type;
@@ -152,19 +163,17 @@ class Encoder {
            std::to_string(object->values.size()) + " values");
     }
     int32_t id = objectIds_.at(object.get());
-    auto classKey = std::make_pair(type.name, type.library);
-    auto known = classIds_.find(classKey);
-    if (known != classIds_.end()) {
+    if (int32_t metadata = KnownClass(type)) {
       Byte(NrbfRecord::ClassWithId);
       Int32(id);
-      Int32(known->second);
+      Int32(metadata);
     } else {
       // Libraries the record names must be declared before it.
       for (const NrbfMember& m : type.members) {
         if (m.type.kind == NrbfBinaryType::Class) LibraryId(m.type.library);
       }
       int32_t library = type.IsSystem() ? 0 : LibraryId(type.library);
-      classIds_.emplace(classKey, id);
+      classIds_[{type.name, type.library}].push_back({&type, id});
       Byte(type.IsSystem() ? NrbfRecord::SystemClassWithMembersAndTypes
                            : NrbfRecord::ClassWithMembersAndTypes);
       Int32(id);
@@ -254,7 +263,9 @@ class Encoder {
   std::deque<NrbfValue> queue_;
   std::unordered_map<const void*, int32_t> objectIds_;
   std::unordered_map<std::string, int32_t> libraryIds_;
-  std::map<std::pair<std::string, std::string>, int32_t> classIds_;
+  // The graph being written keeps its classes alive, so the pointers stay valid.
+  std::map<std::pair<std::string, std::string>, std::vector<std::pair<const NrbfClass*, int32_t>>>
+      classIds_;
 };
 
 }  // namespace

@@ -254,4 +254,30 @@ TEST(NrbfWriter, RefusesValuesThatDoNotFitTheirMemberType) {
   EXPECT_FALSE(NrbfWriter::Write(int32_t{1}, &bytes, &error));  // the root must be an object
 }
 
+TEST(NrbfWriter, ClassesOfOneNameButOtherMembersKeepTheirOwnMetadata) {
+  auto a = ChildClass();
+  auto b = std::make_shared<NrbfClass>(*a);
+  b->members.pop_back();  // same name and library, one member less
+  auto rootType = std::make_shared<NrbfClass>();
+  rootType->name = "Pair";
+  rootType->library = kLib;
+  rootType->members = {{"a", NrbfType::Class("Child", kLib)},
+                       {"b", NrbfType::Class("Child", kLib)}};
+  auto second = std::make_shared<NrbfObject>();
+  second->type = b;
+  second->values = {int32_t{2}};
+  auto root = std::make_shared<NrbfObject>();
+  root->type = rootType;
+  root->values = {Child(a, 1, "one"), second};
+
+  std::vector<uint8_t> bytes = Encode(root);
+  NrbfReadResult read = NrbfReader::Read(bytes);
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(*read.root.Object()->Get("a")->Object()->Get("tag")->As<std::string>(), "one");
+  const NrbfObject* readSecond = read.root.Object()->Get("b")->Object();
+  EXPECT_EQ(readSecond->type->members.size(), 1u);
+  EXPECT_EQ(*readSecond->Get("id")->As<int32_t>(), 2);
+  EXPECT_EQ(Encode(read.root), bytes);
+}
+
 }  // namespace

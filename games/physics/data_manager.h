@@ -3,10 +3,10 @@
 // to the current catalogue, saves it on request. Also the physics game's settings keys for the
 // last stage page, the review state and the sound switch.
 
+#include "core/singleton.h"
 #include "games/physics/game_data.h"
 #include "games/physics/level_item.h"
 #include "games/physics/level_page.h"
-#include "core/singleton.h"
 
 namespace GameBrainPhysics {
 

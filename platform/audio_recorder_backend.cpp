@@ -82,22 +82,24 @@ class RecorderAudioBackend final : public AudioBackend {
   void PlayOneShot(int source, const std::string& object, const AudioClip& clip, float volume,
                    float scale) override {
     Record(object, clip.name(), AudioLogKind::OneShot, volume * scale);
-    auto& shots = sources_[source].shots;
-    double now = Time::unscaledTime();
-    std::erase_if(shots, [now](const Voice& v) { return !v.Sounding(now); });
-    shots.push_back(Voice{clip.name(), now, clip.length(), false});
+    Source& state = sources_[source];
+    double end = Time::unscaledTime() + clip.length();
+    if (end > state.oneShotsEnd) {
+      state.oneShotsEnd = end;
+      state.lastOneShot = clip.name();
+    }
   }
 
   void Stop(int source, const std::string& object) override {
     auto it = sources_.find(source);
     if (it == sources_.end()) return;
     double now = Time::unscaledTime();
-    const Voice* heard =
-        it->second.main && it->second.main->Sounding(now) ? &*it->second.main : nullptr;
-    for (const Voice& shot : it->second.shots) {
-      if (!heard && shot.Sounding(now)) heard = &shot;
+    const Source& state = it->second;
+    if (state.main && state.main->Sounding(now)) {
+      Record(object, state.main->clip, AudioLogKind::Stop, 0);
+    } else if (now < state.oneShotsEnd) {
+      Record(object, state.lastOneShot, AudioLogKind::Stop, 0);
     }
-    if (heard) Record(object, heard->clip, AudioLogKind::Stop, 0);
     sources_.erase(it);
   }
 
@@ -119,7 +121,9 @@ class RecorderAudioBackend final : public AudioBackend {
   };
   struct Source {
     std::optional<Voice> main;
-    std::vector<Voice> shots;
+    // One-shots only matter for whether a stop silences something: the last to end is enough.
+    double oneShotsEnd = 0;
+    std::string lastOneShot;
   };
 
   static void Record(const std::string& object, const std::string& clip, AudioLogKind kind,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -15,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path TempFolder(const std::string& name) {
-  fs::path folder = fs::temp_directory_path() / ("pt_audio_" + name);
+  fs::path folder =
+      fs::temp_directory_path() / ("pt_audio_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;

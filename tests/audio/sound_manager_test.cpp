@@ -1,6 +1,7 @@
 #include "core/sound_manager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -70,7 +71,7 @@ TEST_F(SoundManagerTest, CreationAppliesTheStoredSwitch) {
 
 TEST_F(SoundManagerTest, SwitchSurvivesARestartOfTheStore) {
   namespace fs = std::filesystem;
-  fs::path folder = fs::temp_directory_path() / "pt_sound_switch";
+  fs::path folder = fs::temp_directory_path() / ("pt_sound_switch_" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   const std::string file = (folder / "prefs.sqlite3").string();

@@ -1,5 +1,6 @@
 #pragma once
-// What the silent recording backend would have played, in order, for headless runs and tests.
+// What the silent recording backend would have played, in order, for headless runs and tests:
+// every start (silent clips too) and every stop that silenced something.
 
 #include <cstddef>
 #include <string>

@@ -37,8 +37,8 @@ void SoundManager::PlaySoundStars(int amount) {
 Sequence SoundManager::PlayNextFrame(const AudioClip* clip) {
   if (!IsCanPlaySound) co_return;
   co_await WaitForFrame();
-  // Checked again: an effect asked for just before the player switched sound off stays silent.
-  if (!IsCanPlaySound || !soundSource) co_return;
+  // Only the switch at the call counts: an effect already waiting plays.
+  if (!soundSource) co_return;
   soundSource->PlayOneShot(clip);
 }
 

@@ -2,7 +2,7 @@
 // The game view: its size in pixels (set by the backend that draws it), the orientation the
 // game asks for, and the frame rate the real-time loop aims at.
 
-enum class ScreenOrientation { Portrait, Landscape };
+enum class ScreenOrientation { Portrait, LandscapeLeft, LandscapeRight };
 
 class Screen {
  public:

@@ -19,8 +19,8 @@ class ColliderTester : public IWorldPointerHitTester {
       if (!c->isActiveAndEnabled() || !c->OverlapPoint(world)) continue;
       GameObject* object = c->gameObject();
       auto* renderer = object->GetComponent<Renderer2D>();
-      hits.push_back({object, renderer ? renderer->sortingOrder : 0,
-                      object->transform().position().z});
+      hits.push_back(
+          {object, renderer ? renderer->sortingOrder : 0, object->transform().position().z});
     }
   }
 };

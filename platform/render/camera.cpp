@@ -12,7 +12,9 @@ std::vector<Handle<Camera>>& Enabled() {
 }
 }  // namespace
 
-void Camera::OnEnable() { Enabled().emplace_back(this); }
+void Camera::OnEnable() {
+  Enabled().emplace_back(this);
+}
 
 void Camera::OnDisable() {
   std::erase_if(Enabled(), [this](const Handle<Camera>& h) { return !h || h.get() == this; });

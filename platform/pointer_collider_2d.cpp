@@ -44,7 +44,7 @@ void PointerCollider2D::OnDisable() {
 
 bool PointerCollider2D::OverlapPoint(Vec2 world) const {
   Affine2 inverse;
-  if (!Affine2::World(const_cast<PointerCollider2D*>(this)->transform()).Invert(inverse)) {
+  if (!Affine2::World(transform()).Invert(inverse)) {
     return false;
   }
   Vec2 p = inverse.Apply(world) - offset;

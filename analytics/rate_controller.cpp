@@ -6,8 +6,7 @@
 
 #include "analytics/menu_ask_for_rate.h"
 #include "economy/economy_settings.h"
-#include "platform/address_opener.h"
-#include "platform/application.h"
+#include "platform/app_info.h"
 #include "platform/player_prefs.h"
 
 int RateController::GetPlayedTimes() const {
@@ -36,19 +35,8 @@ void RateController::ShowPopupRate() {
   }
 }
 
-std::string RateController::StorePageAddress() {
-  std::string identifier;
-  const auto& config = Application::Config();
-  auto section = config.find("Application");
-  if (section != config.end() && section->is_object()) {
-    auto value = section->find("identifier");
-    if (value != section->end() && value->is_string()) identifier = value->get<std::string>();
-  }
-  return "market://details?id=" + identifier;
-}
-
 void RateController::OpenStorePage() {
-  AddressOpener::Open(StorePageAddress());
+  AppInfo::OpenStorePage();
 }
 
 void RateController::Start() {

@@ -25,8 +25,7 @@ class RateController : public SingletonMono<RateController> {
   void SetRateStatus(bool enable);
   void ShowPopupRate();
 
-  // The store's page of this application.
-  static std::string StorePageAddress();
+  // The application's page in the platform's store.
   static void OpenStorePage();
 
   void OnGameEnd(const ::OnGameEnd&);

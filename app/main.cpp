@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <random>
+
+#include <nlohmann/json.hpp>
 
 #include "app/program_options.h"
 #include "app/scenes.h"
-#include "platform/address_opener.h"
 #include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -27,9 +27,7 @@
 
 namespace {
 
-void OnSignal(int) {
-  Application::Quit();
-}
+void OnSignal(int) { Application::Quit(); }
 
 bool LoadConfig(const std::string& path, std::string& error) {
   std::ifstream in(path);
@@ -89,8 +87,6 @@ int main(int argc, char** argv) {
   Log::SetFile(dataDir + "/puzzle-trio.log");
   PlayerPrefs::Open(dataDir + "/prefs.sqlite3");
   Audio::Init(options.headless);
-  // a headless run records the addresses it would open
-  AddressOpener::UseSystemOpener(!options.headless);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 

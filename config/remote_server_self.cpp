@@ -31,6 +31,12 @@ std::string RemoteClientData::ToJson() const {
 void RemoteServerSelf::Fetch() {
   if (IsValidToFetch()) {
     QorLog::D(TAG, "Start fetching from server...");
+    if (url.empty()) {
+      // nothing to ask (a build without an endpoint): the cache or the defaults stay
+      QorLog::D(TAG, "No server url set");
+      TryToLoadFromCache();
+      return;
+    }
     StartSequence(FetchSequence());
   } else {
     QorLog::D(TAG, "Not valid to fetching now!");
@@ -50,17 +56,14 @@ bool RemoteServerSelf::IsValidToFetch() {
 }
 
 Sequence RemoteServerSelf::FetchSequence() {
-  if (url.empty()) {
-    // nothing to ask (a build without an endpoint): the cache or the defaults stay
-    QorLog::D(TAG, "No server url set");
-    TryToLoadFromCache();
-    co_return;
-  }
   std::string form = RemoteClientData::Current().ToJson();
   auto result = std::make_shared<std::optional<HttpResponse>>();
   request_ = HttpClient::PostForm(url, {{"data", form}},
                                   [result](const HttpResponse& response) { *result = response; });
-  co_await WaitUntil([result] { return result->has_value(); });
+  // a plain pointer: the frame's `result` keeps it alive (the compiler destroys temporaries
+  // of a co_await twice, so the wait must capture nothing that owns)
+  std::optional<HttpResponse>* slot = result.get();
+  co_await WaitUntil([slot] { return slot->has_value(); });
   request_ = 0;
   const HttpResponse& res = **result;
   if (res.isNetworkError || res.isHttpError) {

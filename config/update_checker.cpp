@@ -39,7 +39,10 @@ Sequence UpdateChecker::CheckingUpdate() {
   auto result = std::make_shared<std::optional<HttpResponse>>();
   request_ = HttpClient::Get(updateCheckUrl,
                              [result](const HttpResponse& response) { *result = response; });
-  co_await WaitUntil([result] { return result->has_value(); });
+  // a plain pointer: the frame's `result` keeps it alive (the compiler destroys temporaries
+  // of a co_await twice, so the wait must capture nothing that owns)
+  std::optional<HttpResponse>* slot = result.get();
+  co_await WaitUntil([slot] { return slot->has_value(); });
   request_ = 0;
   const HttpResponse& response = **result;
   if (!response.error.empty()) {

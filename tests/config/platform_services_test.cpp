@@ -17,8 +17,8 @@ extern char** environ;
 namespace {
 
 TEST(Crypto, AgreesWithTheOpensslCommandBothWays) {
-  for (const std::string plain : {std::string(), std::string("x"), std::string(16, 'b'),
-                                  std::string(33, 'c'), std::string("{\"é\":\"ü\"}")}) {
+  for (const std::string& plain : {std::string(), std::string("x"), std::string(16, 'b'),
+                                   std::string(33, 'c'), std::string("{\"é\":\"ü\"}")}) {
     SCOPED_TRACE(plain.size());
     CryptoResult ours = Crypto::AesCbcEncrypt(plain, kTestKey, kTestIv);
     ASSERT_TRUE(ours.ok) << ours.error;
@@ -65,16 +65,24 @@ TEST(Crypto, Base64DecodesPaddedTextAcrossLineBreaksAndRefusesTheRest) {
     std::optional<std::string> bytes;
   };
   const Case cases[] = {
-      {"", ""},           {"Zg==", "f"},        {"Zm8=", "fo"},   {"Zm9v", "foo"},
-      {"Zm9v\nYmFy\r\n", "foobar"},             {" Zm9v YQ== ", "fooa"},
-      {"Zg=", std::nullopt},                    {"Zm9v!A==", std::nullopt},
-      {"Zg==Zg==", std::nullopt},               {"Z===", std::nullopt},
+      {"", ""},
+      {"Zg==", "f"},
+      {"Zm8=", "fo"},
+      {"Zm9v", "foo"},
+      {"Zm9v\nYmFy\r\n", "foobar"},
+      {" Zm9v YQ== ", "fooa"},
+      {"Zg=", std::nullopt},
+      {"Zm9v!A==", std::nullopt},
+      {"Zg==Zg==", std::nullopt},
+      {"Z===", std::nullopt},
       {"Zm9v-_==", std::nullopt},
   };
   for (const Case& c : cases) {
     CryptoResult result = Crypto::Base64Decode(c.text);
     EXPECT_EQ(result.ok, c.bytes.has_value()) << c.text << ": " << result.error;
-    if (c.bytes && result.ok) EXPECT_EQ(result.value, *c.bytes) << c.text;
+    if (c.bytes && result.ok) {
+      EXPECT_EQ(result.value, *c.bytes) << c.text;
+    }
   }
   std::string all;
   for (int i = 0; i < 256; ++i) all.push_back(static_cast<char>(i));
@@ -146,10 +154,11 @@ TEST_F(HttpClientTest, UntrustedCertificateIsRefused) {
   std::filesystem::create_directories(dir);
   std::string key = (dir / "key.pem").string(), cert = (dir / "cert.pem").string();
   bool made = false;
-  openssl_cli::Run("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
-                   "-addext subjectAltName=IP:127.0.0.1 -keyout " +
-                       key + " -out " + cert + " 2>/dev/null",
-                   &made);
+  openssl_cli::Run(
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+      "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+          key + " -out " + cert + " 2>/dev/null",
+      &made);
   ASSERT_TRUE(made);
   int port;
   {
@@ -157,8 +166,8 @@ TEST_F(HttpClientTest, UntrustedCertificateIsRefused) {
     port = probe.port();
   }
   std::string accept = "127.0.0.1:" + std::to_string(port);
-  const char* argv[] = {"openssl", "s_server", "-quiet", "-www", "-accept", accept.c_str(),
-                        "-cert",   cert.c_str(), "-key", key.c_str(), nullptr};
+  const char* argv[] = {"openssl", "s_server",   "-quiet", "-www",      "-accept", accept.c_str(),
+                        "-cert",   cert.c_str(), "-key",   key.c_str(), nullptr};
   pid_t server = 0;
   ASSERT_EQ(posix_spawnp(&server, "openssl", nullptr, nullptr, const_cast<char**>(argv), environ),
             0);

@@ -12,6 +12,7 @@
 #include "app/program_options.h"
 #include "app/scenes.h"
 #include "platform/application.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/frame_pacer.h"
 #include "platform/log.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   Application::SetPersistentDataPath(dataDir);
   Log::SetFile(dataDir + "/puzzle-trio.log");
   PlayerPrefs::Open(dataDir + "/prefs.sqlite3");
+  Audio::Init(options.headless);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
       }
     }
   }
+  Audio::Shutdown();
   PlayerPrefs::Close();
   Log::Info("puzzle-trio quits");
   Log::SetFile("");

@@ -125,6 +125,7 @@ TEST_F(ProgramTest, ToolEncryptsAndDecryptsWithTheConfiguredKey) {
   struct Case {
     const char* name;
     std::string args;
+    int exitCode = 1;  // 2: bad usage, answered with the usage line
   };
   std::ofstream(dir / "array.json") << "[1]";
   std::ofstream(dir / "other-key.b64")
@@ -135,13 +136,13 @@ TEST_F(ProgramTest, ToolEncryptsAndDecryptsWithTheConfiguredKey) {
       {"not Base64", "decrypt " + (dir / "doc.json").string()},
       {"other key", "decrypt " + (dir / "other-key.b64").string()},
       {"missing file", "decrypt " + (dir / "missing").string()},
-      {"no verb", "scramble " + (dir / "doc.json").string()},
+      {"no verb", "scramble " + (dir / "doc.json").string(), 2},
   };
   for (const Case& c : bad) {
     fs::path err = dir / "err.txt";
     EXPECT_EQ(RunCommand(tool + c.args + " --config " + config.string() + " > /dev/null 2> " +
                          err.string()),
-              1)
+              c.exitCode)
         << c.name;
     std::string message = ReadAll(err);
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << c.name << ": " << message;

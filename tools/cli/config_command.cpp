@@ -20,17 +20,19 @@
 #include <vector>
 
 #include "platform/crypto.h"
+#include "tools/cli/command.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: puzzle-trio-tool config encrypt|decrypt FILE [--config CFG] | serve FILE [--port N]";
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "puzzle-trio-tool config: %s\n", message.c_str());
   return 1;
 }
+
+// The tool prints the usage line for a 2.
+constexpr int kBadUsage = 2;
 
 bool ReadFile(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -141,22 +143,22 @@ int RunConfigCommand(const std::vector<std::string>& args) {
   int port = 8931;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--config") {
-      if (i + 1 >= args.size()) return Fail("--config needs a file");
+      if (i + 1 >= args.size()) return kBadUsage;
       configPath = args[++i];
     } else if (args[i] == "--port") {
       char* end = nullptr;
       long value = i + 1 < args.size() ? std::strtol(args[i + 1].c_str(), &end, 10) : -1;
-      if (!end || *end || value < 0 || value > 65535) return Fail("--port needs a port number");
+      if (!end || *end || value < 0 || value > 65535) return kBadUsage;
       port = static_cast<int>(value);
       ++i;
     } else {
       positional.push_back(args[i]);
     }
   }
-  if (positional.size() != 2) return Fail(kUsage);
+  if (positional.size() != 2) return kBadUsage;
   const std::string& file = positional[1];
   if (positional[0] == "serve") return Serve(file, port);
-  if (positional[0] != "encrypt" && positional[0] != "decrypt") return Fail(kUsage);
+  if (positional[0] != "encrypt" && positional[0] != "decrypt") return kBadUsage;
   std::string key, iv;
   if (std::string error = ReadSecrets(configPath, key, iv); !error.empty()) return Fail(error);
   std::string input;

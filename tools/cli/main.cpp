@@ -1,48 +1,43 @@
-// puzzle-trio-tool: authoring and inspection commands, dispatched by their first word.
+// puzzle-trio-tool: inspection and conversion commands, dispatched on the first word.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-namespace {
-
-struct ToolCommand {
-  const char* name;
-  int (*run)(const std::vector<std::string>& args);  // the arguments after the name
-  const char* usage;
-};
-
-}  // namespace
-
-int RunConfigCommand(const std::vector<std::string>& args);
+#include "platform/log.h"
+#include "tools/cli/command.h"
 
 namespace {
 
+// New commands add a row here.
 const ToolCommand kCommands[] = {
-    {"config", RunConfigCommand,
-     "config encrypt|decrypt|serve FILE [--config CFG] [--port N]"},  // remote config
+    {"gamedata", "read FILE | write FILE < JSON", RunGameDataCommand},
+    {"config", "encrypt|decrypt FILE [--config CFG] | serve FILE [--port N]", RunConfigCommand},
 };
 
-void PrintUsage(std::FILE* out) {
-  std::fputs("usage: puzzle-trio-tool COMMAND ...\n", out);
-  for (const ToolCommand& command : kCommands) std::fprintf(out, "  %s\n", command.usage);
+int Usage() {
+  std::string line = "usage: puzzle-trio-tool";
+  const char* separator = " ";
+  for (const ToolCommand& command : kCommands) {
+    line += std::string(separator) + command.name + " " + command.usage;
+    separator = " | ";
+  }
+  std::fprintf(stderr, "%s\n", line.c_str());
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    PrintUsage(stderr);
-    return 1;
-  }
+  // Errors are reported as one line by the command itself, not as log lines.
+  Log::SetStderr(false);
+  if (argc < 2) return Usage();
   std::string name = argv[1];
-  if (name == "--help" || name == "-h") {
-    PrintUsage(stdout);
-    return 0;
-  }
   for (const ToolCommand& command : kCommands) {
-    if (name == command.name) return command.run(std::vector<std::string>(argv + 2, argv + argc));
+    if (name == command.name) {
+      int code = command.run(std::vector<std::string>(argv + 2, argv + argc));
+      return code == 2 ? Usage() : code;
+    }
   }
-  std::fprintf(stderr, "puzzle-trio-tool: unknown command %s\n", name.c_str());
-  return 1;
+  return Usage();
 }

@@ -1,0 +1,68 @@
+#include "core/menu_manager.h"
+
+#include <algorithm>
+
+#include "core/dialog.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+
+void MenuManager::Awake() {
+  instance_ = this;
+  if (isDontDestroyOnLoad) SceneManager::DontDestroyOnLoad(gameObject());
+}
+
+void MenuManager::OnDestroy() {
+  if (instance_.get() == this) instance_.reset();
+}
+
+std::vector<DialogBase*> MenuManager::OpenDialogs() const {
+  std::vector<DialogBase*> open;
+  for (auto& d : dialogs) {
+    if (d) open.push_back(d.get());
+  }
+  return open;
+}
+
+void MenuManager::OpenDialog(DialogBase* dialog) {
+  if (!dialog || !dialog->HasDrawingOrder()) return;
+  std::erase_if(dialogs, [](const Handle<DialogBase>& d) { return !d; });
+  int top = 0;
+  if (!dialogs.empty()) {
+    top = dialog->DrawingOrder();
+    for (auto& d : dialogs) top = std::max(top, d->DrawingOrder());
+  }
+  dialog->SetDrawingOrder(top + 1);
+  bool listed = std::any_of(dialogs.begin(), dialogs.end(),
+                            [dialog](const Handle<DialogBase>& d) { return d.get() == dialog; });
+  if (!listed) dialogs.emplace_back(dialog);
+  dialog->OnDialogBecameVisible();
+}
+
+DialogBase* MenuManager::FrontDialog() const {
+  std::vector<DialogBase*> open = OpenDialogs();
+  if (open.empty()) return nullptr;
+  int reference = open.front()->DrawingOrder();
+  for (auto it = open.rbegin(); it != open.rend(); ++it) {
+    if ((*it)->DrawingOrder() > reference) return *it;
+  }
+  return nullptr;
+}
+
+void MenuManager::CloseDialog(DialogBase* dialog) {
+  auto it = std::find_if(dialogs.begin(), dialogs.end(),
+                         [dialog](const Handle<DialogBase>& d) { return d.get() == dialog; });
+  if (!dialog || it == dialogs.end()) return;
+  dialogs.erase(it);
+  if (dialog->DestroyWhenClosed) {
+    Destroy(dialog->gameObject());  // the instance slot empties at frame end
+  } else {
+    dialog->gameObject()->SetActive(false);
+  }
+  DialogBase* front = FrontDialog();
+  if (front && front->IsViewVisible()) front->OnDialogBecameVisible();
+}
+
+void MenuManager::Update() {
+  if (!Input::GetKeyDown(KeyCode::Escape)) return;
+  if (DialogBase* front = FrontDialog()) front->OnBackPressed();
+}

@@ -1,0 +1,141 @@
+#include "games/physics/data_encryption.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/nrbf_reader.h"
+#include "platform/nrbf_writer.h"
+
+namespace {
+
+std::string SystemError(const std::string& what, const std::string& path) {
+  return what + " " + path + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Makes a rename in `directory` durable.
+bool SyncDirectory(const std::string& directory) {
+  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+namespace GameBrainPhysics {
+
+std::optional<NrbfValue> BrainPhysics_DataEncryption::ReadGraph(const std::string& path,
+                                                                std::string* error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = SystemError("cannot open", path);
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    *error = "not a regular file: " + path;
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (static_cast<uint64_t>(info.st_size) > kMaxFileSize) {
+    *error = "file too large: " + path;
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *error = SystemError("cannot read", path);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;  // shrank while reading: decode what is there
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(done);
+  NrbfReadResult result = NrbfReader::Read(bytes);
+  if (!result.ok()) {
+    *error = result.error;
+    return std::nullopt;
+  }
+  return std::move(result.root);
+}
+
+bool BrainPhysics_DataEncryption::WriteGraph(const std::string& path, const NrbfValue& graph,
+                                             bool append, std::string* error) {
+  std::vector<uint8_t> bytes;
+  if (!NrbfWriter::Write(graph, &bytes, error)) return false;
+
+  if (append) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      *error = SystemError("cannot open", path);
+      return false;
+    }
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!ok) *error = SystemError("cannot write", path);
+    if (::close(fd) != 0 && ok) {
+      *error = SystemError("cannot write", path);
+      ok = false;
+    }
+    return ok;
+  }
+
+  // Write beside the target and rename over it once the bytes are durable.
+  std::string temporary = path + ".tmp";
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    *error = SystemError("cannot create", temporary);
+    return false;
+  }
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (!ok) *error = SystemError("cannot write", temporary);
+  if (::close(fd) != 0 && ok) {
+    *error = SystemError("cannot write", temporary);
+    ok = false;
+  }
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    *error = SystemError("cannot replace", path);
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (!SyncDirectory(DirectoryOf(path))) {
+    *error = SystemError("cannot sync the folder of", path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace GameBrainPhysics

@@ -1,0 +1,70 @@
+#include "platform/headless/headless_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/render/frame_renderer.h"
+#include "platform/render/render_device.h"
+#include "platform/render/screen_capture.h"
+#include "platform/screen.h"
+
+HeadlessBackend::HeadlessBackend(int width, int height) : width_(width), height_(height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    Log::Error(std::string("cannot make the offscreen renderer: ") + SDL_GetError());
+    return;
+  }
+  Screen::SetViewSize(width, height);
+}
+
+HeadlessBackend::~HeadlessBackend() {
+  Detach();
+  if (RenderDevice::renderer() == renderer_) RenderDevice::Bind(nullptr);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void HeadlessBackend::Attach(Engine& engine) {
+  engine_ = &engine;
+  engine.SetInputPhase([this] {
+    if (inputSource_) inputSource_();
+    Input::ProcessFrame();
+  });
+  engine.SetRenderPhase([this] { RenderFrame(); });
+  ScreenCapture::SetSource([this](RgbaImage& out) { return ReadPixels(out); });
+}
+
+void HeadlessBackend::Detach() {
+  if (!engine_) return;
+  // the engine may already be gone (a test that tears it down first)
+  if (Engine::Exists() && &Engine::Current() == engine_) {
+    engine_->SetInputPhase(nullptr);
+    engine_->SetRenderPhase(nullptr);
+  }
+  engine_ = nullptr;
+  ScreenCapture::SetSource(nullptr);
+}
+
+void HeadlessBackend::RenderFrame() {
+  if (!renderer_) return;
+  FrameRenderer::Render(renderer_, width_, height_);
+  SDL_RenderPresent(renderer_);
+}
+
+bool HeadlessBackend::ReadPixels(RgbaImage& out) const {
+  if (!surface_) return false;
+  out.width = width_;
+  out.height = height_;
+  out.pixels.resize(static_cast<size_t>(width_) * height_ * 4);
+  for (int y = 0; y < height_; ++y) {
+    std::memcpy(&out.pixels[static_cast<size_t>(y) * width_ * 4],
+                static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
+                static_cast<size_t>(width_) * 4);
+  }
+  return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The orthographic camera that world renderers are seen through. Screen points are pixels of
+// the game view with the origin at the bottom-left, y up (as Input::mousePosition()).
+
+#include "platform/game_object.h"
+#include "platform/math.h"
+#include "platform/render/affine.h"
+
+class Camera : public Component {
+ public:
+  float orthographicSize = 5;  // half the view's height, in world units
+  Color backgroundColor{0.96f, 0.94f, 0.90f, 1};
+
+  // The enabled camera tagged "MainCamera", else the first enabled one; nullptr when none.
+  static Camera* main();
+
+  Vec3 ScreenToWorldPoint(Vec3 screen) const;
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+  // World units to drawing pixels (y down) for the current view size.
+  Affine2 WorldToPixels() const;
+  float PixelsPerUnit() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};

@@ -1,0 +1,33 @@
+#include "platform/render/render_device.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include "platform/log.h"
+
+namespace {
+SDL_Renderer* bound = nullptr;
+uint64_t currentGeneration = 1;
+}  // namespace
+
+void RenderDevice::Bind(SDL_Renderer* renderer) {
+  if (renderer == bound) return;
+  bound = renderer;
+  ++currentGeneration;
+}
+
+SDL_Renderer* RenderDevice::renderer() { return bound; }
+
+uint64_t RenderDevice::generation() { return currentGeneration; }
+
+bool RenderDevice::EnsureTextReady() {
+  static int state = 0;  // 0 untried, 1 ready, -1 failed
+  if (state == 0) {
+    if (TTF_WasInit() || TTF_Init() == 0) {
+      state = 1;
+    } else {
+      state = -1;
+      Log::Error(std::string("cannot start the text renderer: ") + TTF_GetError());
+    }
+  }
+  return state == 1;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The SDL renderer that frames are drawn with. Textures are made for it lazily and remade
+// when a different renderer is bound (a test's second offscreen backend, a new window).
+
+#include <cstdint>
+
+struct SDL_Renderer;
+
+class RenderDevice {
+ public:
+  // Binds a renderer (nullptr unbinds); every texture made for an earlier one is stale.
+  static void Bind(SDL_Renderer* renderer);
+  static SDL_Renderer* renderer();
+  // Changes whenever the bound renderer changes; textures compare it to know they are stale.
+  static uint64_t generation();
+  // Opens SDL_ttf once per process; false (logged) when it cannot.
+  static bool EnsureTextReady();
+};

@@ -1,0 +1,151 @@
+#include "platform/render/sprite.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/render/texture.h"
+
+namespace {
+
+struct Registry {
+  std::map<std::string, SpritePtr> sprites;
+  std::string folder;
+};
+
+Registry& Reg() {
+  static Registry registry;
+  return registry;
+}
+
+std::string DefaultFolder() {
+  std::string shipped = std::string(PT_SOURCE_DIR) + "/assets/sprites";
+  if (std::filesystem::is_directory(shipped)) return shipped;
+  return "assets/sprites";
+}
+
+SpritePtr MakeMissing(const std::string& name) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = name;
+  return sprite;
+}
+
+SpritePtr WholeTexture(const std::string& name, SDL_Surface* surface, SpriteBorder border) {
+  auto texture = std::make_shared<Texture>(surface, name);
+  if (texture->width() == 0) return MakeMissing(name);
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = texture;
+  sprite->rect = {0, 0, texture->width(), texture->height()};
+  sprite->border = border;
+  sprite->name = name;
+  return sprite;
+}
+
+// Coverage of a pixel centre by a rounded rectangle, from its signed distance.
+float RoundedCoverage(float px, float py, float w, float h, float r) {
+  float qx = std::fabs(px - w / 2) - (w / 2 - r);
+  float qy = std::fabs(py - h / 2) - (h / 2 - r);
+  float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  float dist = outside + std::min(std::max(qx, qy), 0.0f) - r;
+  return std::clamp(0.5f - dist, 0.0f, 1.0f);
+}
+
+SpritePtr MakeShape(const std::string& name, int w, int h, float r, bool sliced) {
+  std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float cover = RoundedCoverage(x + 0.5f, y + 0.5f, static_cast<float>(w),
+                                    static_cast<float>(h), r);
+      unsigned char* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<unsigned char>(std::lround(cover * 255));
+    }
+  }
+  // a pixel past the curve on each side keeps the slice edges exact
+  float inset = sliced ? std::min(std::ceil(r) + 1, std::floor(std::min(w, h) / 2.0f)) : 0;
+  SpriteBorder border{inset, inset, inset, inset};
+  return Sprites::FromPixels(name, w, h, pixels.data(), border);
+}
+
+}  // namespace
+
+void Sprites::SetFolder(const std::string& folder) { Reg().folder = folder; }
+
+const std::string& Sprites::folder() {
+  if (Reg().folder.empty()) Reg().folder = DefaultFolder();
+  return Reg().folder;
+}
+
+void Sprites::Clear() { Reg().sprites.clear(); }
+
+bool Sprites::Has(const std::string& name) {
+  auto it = Reg().sprites.find(name);
+  if (it != Reg().sprites.end()) return !it->second->IsMissing();
+  return std::filesystem::exists(folder() + "/" + name + ".png");
+}
+
+void Sprites::Register(const std::string& name, SpritePtr sprite) {
+  if (sprite) Reg().sprites[name] = std::move(sprite);
+}
+
+SpritePtr Sprites::Get(const std::string& name) {
+  auto& sprites = Reg().sprites;
+  if (auto it = sprites.find(name); it != sprites.end()) return it->second;
+  std::string path = folder() + "/" + name + ".png";
+  SpritePtr sprite;
+  if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+    sprite = WholeTexture(name, surface, {});
+  } else {
+    Log::Error("missing sprite: " + name);
+    sprite = MakeMissing(name);  // remembered, so the error shows once
+  }
+  sprites[name] = sprite;
+  return sprite;
+}
+
+SpritePtr Sprites::FromPixels(const std::string& name, int width, int height,
+                              const unsigned char* rgba, SpriteBorder border) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::Error("cannot make sprite " + name + ": " + SDL_GetError());
+    return MakeMissing(name);
+  }
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(rgba + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4,
+                static_cast<unsigned char*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+  }
+  SpritePtr sprite = WholeTexture(name, surface, border);
+  Register(name, sprite);
+  return sprite;
+}
+
+SpritePtr Sprites::RoundedRect(int width, int height, int radius) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  radius = std::clamp(radius, 0, std::min(width, height) / 2);
+  std::string name = "rounded/" + std::to_string(width) + "x" + std::to_string(height) + "/" +
+                     std::to_string(radius);
+  if (auto it = Reg().sprites.find(name); it != Reg().sprites.end()) return it->second;
+  return MakeShape(name, width, height, static_cast<float>(radius), radius > 0);
+}
+
+SpritePtr Sprites::Circle(int diameter) {
+  diameter = std::max(diameter, 1);
+  std::string name = "circle/" + std::to_string(diameter);
+  if (auto it = Reg().sprites.find(name); it != Reg().sprites.end()) return it->second;
+  return MakeShape(name, diameter, diameter, diameter / 2.0f, false);
+}
+
+SpritePtr Sprites::White() {
+  const std::string name = "white";
+  if (auto it = Reg().sprites.find(name); it != Reg().sprites.end()) return it->second;
+  std::vector<unsigned char> pixels(4 * 4 * 4, 255);
+  return FromPixels(name, 4, 4, pixels.data());
+}

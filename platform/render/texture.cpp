@@ -1,0 +1,41 @@
+#include "platform/render/texture.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/log.h"
+#include "platform/render/render_device.h"
+
+Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)) {
+  if (!surface) return;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+  } else {
+    surface_ = surface;
+  }
+  if (surface_) {
+    width_ = surface_->w;
+    height_ = surface_->h;
+  }
+}
+
+Texture::~Texture() {
+  // A texture of a renderer that is gone was freed with it.
+  if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* Texture::Get() {
+  SDL_Renderer* renderer = RenderDevice::renderer();
+  if (!renderer || !surface_) return nullptr;
+  if (texture_ && generation_ == RenderDevice::generation()) return texture_;
+  texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  generation_ = RenderDevice::generation();
+  if (!texture_) {
+    Log::Error("cannot upload texture " + name_ + ": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+  return texture_;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Pixels kept in memory (an SDL surface) and uploaded to the bound renderer on first draw.
+
+#include <cstdint>
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+class Texture {
+ public:
+  // Takes ownership of the surface (converted to RGBA).
+  explicit Texture(SDL_Surface* surface, std::string name = "");
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& name() const { return name_; }
+  // The texture on the bound renderer, made or remade when needed; nullptr without one.
+  SDL_Texture* Get();
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  uint64_t generation_ = 0;
+  int width_ = 0, height_ = 0;
+  std::string name_;
+};

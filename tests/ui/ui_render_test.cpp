@@ -1,0 +1,133 @@
+// Drawing: canvas and hierarchy order, groups, masks, and a full styled screen.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "platform/render/camera.h"
+#include "platform/render/screen_capture.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_mask_2d.h"
+#include "ui_fixture.h"
+
+namespace {
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+}  // namespace
+
+TEST_F(UiTest, HigherCanvasSortingOrderDrawsInFrontWhateverTheHierarchy) {
+  GameObject* front = MakeCanvas(5);
+  GameObject* back = MakeCanvas(1);  // later in the hierarchy, lower order
+  MakeImage(front, {0, 0}, {400, 400}, kRed);
+  MakeImage(back, {100, 0}, {400, 400}, kBlue);
+  engine->Step();
+  EXPECT_TRUE(Near(PixelAtCanvas({50, 0}), kRed));
+  EXPECT_TRUE(Near(PixelAtCanvas({280, 0}), kBlue));  // only the blue one reaches here
+
+  front->GetComponent<Canvas>()->sortingOrder = 0;
+  engine->Step();
+  EXPECT_TRUE(Near(PixelAtCanvas({50, 0}), kBlue));
+}
+
+TEST_F(UiTest, NestedCanvasDrawsByItsOwnOrderOnlyWhenOverriding) {
+  GameObject* root = MakeCanvas(0);
+  GameObject* dialogA = UiStyle::AddUiObject(root, "A", {600, 600});
+  GameObject* dialogB = UiStyle::AddUiObject(root, "B", {600, 600});
+  auto* canvasA = dialogA->AddComponent<Canvas>();
+  canvasA->sortingOrder = 2;
+  auto* canvasB = dialogB->AddComponent<Canvas>();
+  canvasB->sortingOrder = 1;
+  MakeImage(dialogA, {0, 0}, {200, 200}, kRed);
+  MakeImage(dialogB, {0, 0}, {200, 200}, kBlue);
+  engine->Step();
+  // without override both draw with the root, in hierarchy order: later sibling in front
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 0}), kBlue));
+
+  canvasA->overrideSorting = canvasB->overrideSorting = true;
+  engine->Step();
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 0}), kRed));
+}
+
+TEST_F(UiTest, WorldSpritesDrawBySortingOrderBehindTheUi) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->AddComponent<Camera>()->orthographicSize = 4.8f;  // 100 pixels per unit at 960 high
+  auto makeSprite = [](Color c, int order) {
+    auto* r = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    r->sprite = Sprites::White();
+    r->color = c;
+    r->sortingOrder = order;
+    r->transform().SetLocalScale(50.0f);  // 4 px sprite: 2 world units
+    return r;
+  };
+  makeSprite(kRed, 3);
+  SpriteRenderer* second = makeSprite(kGreen, 1);
+  engine->Step();
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 0}), kRed));
+  second->sortingOrder = 4;
+  engine->Step();
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 0}), kGreen));
+
+  MakeImage(MakeCanvas(), {0, 0}, {100, 100}, kBlue);
+  engine->Step();
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 0}), kBlue));
+}
+
+TEST_F(UiTest, CanvasGroupAlphaMultipliesAndMaskClips) {
+  GameObject* canvas = MakeCanvas();
+  GameObject* group = UiStyle::AddUiObject(canvas, "Group", {1080, 1920});
+  group->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  MakeImage(group, {0, 0}, {200, 200}, {1, 1, 1, 1});
+  GameObject* masked = UiStyle::AddUiObject(canvas, "Mask", {200, 200});
+  masked->GetComponent<RectTransform>()->anchoredPosition = {0, 400};
+  masked->AddComponent<RectMask2D>();
+  MakeImage(masked, {0, 0}, {600, 100}, kRed);
+  engine->Step();
+
+  RgbaPixel half = PixelAtCanvas({0, 0});
+  Color bg = Camera::main() ? Camera::main()->backgroundColor : Color{0.96f, 0.94f, 0.90f, 1};
+  EXPECT_TRUE(Near(half, Color::Lerp(bg, {1, 1, 1, 1}, 0.5f)));
+  EXPECT_TRUE(Near(PixelAtCanvas({60, 400}), kRed));
+  EXPECT_TRUE(Near(PixelAtCanvas({200, 400}), bg));  // outside the mask
+}
+
+TEST_F(UiTest, StyledScreenCapturesAsAPngWithContent) {
+  GameObject* canvas = MakeCanvas();
+  UiStyle::AddImage(canvas, "Background", {}, UiPalette::backgroundAlt)
+      ->GetComponent<RectTransform>()
+      ->Stretch();
+  UiStyle::AddTitle(canvas, "Puzzle Trio")->GetComponent<RectTransform>()->anchoredPosition = {0, -200};
+  GameObject* panel = UiStyle::AddPanel(canvas, {900, 900});
+  std::vector<unsigned char> coin(48 * 48 * 4);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) {
+      unsigned char* p = &coin[(y * 48 + x) * 4];
+      bool in = (x - 23.5f) * (x - 23.5f) + (y - 23.5f) * (y - 23.5f) < 23 * 23;
+      p[0] = 255, p[1] = 197, p[2] = 61, p[3] = in ? 255 : 0;
+    }
+  Sprites::FromPixels("coin", 48, 48, coin.data());
+  Label* body = UiStyle::AddLabel(panel, "Collect <#FF8A4C>three</color> stars and earn 50 <sprite=\"coin\" index=0> on every level.", UiStyle::kBodySize, UiPalette::text, {780, 300});
+  body->GetComponent<RectTransform>()->anchoredPosition = {0, 220};
+  UiStyle::AddButton(panel, "Play", {600, UiStyle::kButtonHeight}, UiPalette::success)
+      ->GetComponent<RectTransform>()
+      ->anchoredPosition = {0, -60};
+  UiStyle::AddButton(panel, "Shop", {600, UiStyle::kButtonHeight}, UiPalette::accent)
+      ->GetComponent<RectTransform>()
+      ->anchoredPosition = {0, -280};
+  engine->Step();
+
+  RgbaImage image;
+  ASSERT_TRUE(ScreenCapture::CaptureScreenshotAsImage(image));
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i + 3 < image.pixels.size(); i += 4 * 7) {
+    colours.insert(image.pixels[i] << 16 | image.pixels[i + 1] << 8 | image.pixels[i + 2]);
+  }
+  EXPECT_GT(colours.size(), 20u);  // text edges, buttons, panel, shadow: far from blank
+  std::string path = std::string(PT_BINARY_DIR) + "/ui_styled_screen.png";
+  ASSERT_TRUE(ScreenCapture::CaptureScreenshot(path));
+  EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -15,8 +16,14 @@
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/frame_pacer.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "platform/render/screen_capture.h"
+#include "platform/screen.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/time.h"
 
 namespace {
 
@@ -64,6 +71,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "puzzle-trio: %s\n", error.c_str());
     return 2;
   }
+  InputScript script;
+  if (!options.scriptPath.empty() && !script.Load(options.scriptPath, error)) {
+    std::fprintf(stderr, "puzzle-trio: %s\n", error.c_str());
+    return 2;
+  }
   RegisterApplicationScenes();
   std::string firstScene = options.scene.empty() ? FirstSceneName() : options.scene;
   if (!SceneManager::HasScene(firstScene)) {
@@ -82,16 +94,56 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   {
     Engine engine(EngineSettings{seed});
-    Log::Info("puzzle-trio starts: scene " + firstScene + ", seed " + std::to_string(seed) +
-              (options.headless ? ", headless" : ""));
-    SceneManager::LoadSceneImmediate(firstScene);
-    FramePacer pacer(engine.settings().fixedDeltaTime);
-    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-      if (Application::IsQuitRequested()) break;
-      if (options.headless) {
-        engine.Step();
+    std::unique_ptr<HeadlessBackend> offscreen;
+    std::unique_ptr<SdlBackend> window;
+    auto feedScript = [&script] {
+      script.Feed(Time::frameCount(), Screen::width(), Screen::height());
+    };
+    bool ready = true;
+    if (options.headless) {
+      offscreen = std::make_unique<HeadlessBackend>(540, 960);
+      ready = offscreen->ok();
+      if (ready) {
+        offscreen->Attach(engine);
+        offscreen->SetInputSource(feedScript);
       } else {
+        std::fprintf(stderr, "puzzle-trio: cannot make the offscreen renderer\n");
+      }
+    } else {
+      window = std::make_unique<SdlBackend>();
+      ready = window->Open("Puzzle Trio", 540, 960, error);
+      if (ready) {
+        window->Attach(engine);
+        window->SetInputSource(feedScript);
+      } else {
+        std::fprintf(stderr, "puzzle-trio: %s (try --headless)\n", error.c_str());
+      }
+    }
+    if (!ready) {
+      exitCode = 1;
+    } else {
+      Log::Info("puzzle-trio starts: scene " + firstScene + ", seed " + std::to_string(seed) +
+                (options.headless ? ", headless" : ""));
+      SceneManager::LoadSceneImmediate(firstScene);
+      int pacedRate = Screen::targetFrameRate();
+      FramePacer pacer(1.0 / pacedRate);
+      for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        if (Application::IsQuitRequested()) break;
+        if (options.headless) {
+          engine.Step();
+          continue;
+        }
+        if (Screen::targetFrameRate() != pacedRate) {
+          pacedRate = Screen::targetFrameRate();
+          pacer = FramePacer(1.0 / pacedRate);
+        }
         engine.Step(pacer.WaitForNextFrame());
+      }
+      if (!options.screenshotPath.empty() &&
+          !ScreenCapture::CaptureScreenshot(options.screenshotPath)) {
+        std::fprintf(stderr, "puzzle-trio: cannot write screenshot %s\n",
+                     options.screenshotPath.c_str());
+        exitCode = 1;
       }
     }
   }

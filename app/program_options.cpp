@@ -17,7 +17,7 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* ProgramUsage() {
   return "usage: puzzle-trio [--data-dir DIR] [--config FILE] [--scene NAME] [--seed N]\n"
-         "                   [--headless] [--frames N]";
+         "                   [--headless] [--frames N] [--script FILE] [--screenshot FILE.png]";
 }
 
 ParseResult ParseProgramOptions(int argc, const char* const* argv) {
@@ -44,6 +44,10 @@ ParseResult ParseProgramOptions(int argc, const char* const* argv) {
       if (!value(o.configPath)) return result;
     } else if (arg == "--scene") {
       if (!value(o.scene)) return result;
+    } else if (arg == "--script") {
+      if (!value(o.scriptPath)) return result;
+    } else if (arg == "--screenshot") {
+      if (!value(o.screenshotPath)) return result;
     } else if (arg == "--seed") {
       if (!value(text)) return result;
       uint64_t seed = 0;

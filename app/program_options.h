@@ -12,6 +12,8 @@ struct ProgramOptions {
   std::optional<uint64_t> seed;
   bool headless = false;
   int frames = -1;  // < 0: run until asked to quit
+  std::string scriptPath;      // timed input to replay; empty for none
+  std::string screenshotPath;  // PNG of the last frame, written at the end; empty for none
 };
 
 struct ParseResult {

@@ -1,16 +1,16 @@
 #include "app/scenes.h"
 
-#include "config/remote_config_services.h"
+#include "app/scenes/dialog_templates.h"
+#include "app/scenes/game_scenes_content.h"
+#include "core/game_scenes.h"
 #include "platform/scene.h"
 
-namespace {
-constexpr const char* kEmptyScene = "Empty";
-}
-
 void RegisterApplicationScenes() {
-  SceneManager::RegisterScene(kEmptyScene, [](Scene& scene) { AddRemoteConfigServices(scene); });
+  dialog_templates::Register();
+  SceneManager::RegisterScene(SceneName(GameScenes::Scene_ImportantLoader), BuildLoaderScene);
+  SceneManager::RegisterScene(SceneName(GameScenes::Scene_StartGame), BuildStartScene);
+  SceneManager::RegisterScene(SceneName(GameScenes::Game_BlockPuzzle), BuildBlockPuzzleScene);
+  SceneManager::RegisterScene(SceneName(GameScenes::Game_BrainPhysics), BuildPhysicsScene);
 }
 
-std::string FirstSceneName() {
-  return kEmptyScene;
-}
+std::string FirstSceneName() { return SceneName(GameScenes::Scene_ImportantLoader); }

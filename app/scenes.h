@@ -4,4 +4,5 @@
 #include <string>
 
 void RegisterApplicationScenes();
+// The scene a run starts in: the loader, which moves on to the hub by itself.
 std::string FirstSceneName();

@@ -130,22 +130,25 @@ SpritePtr Sprites::RoundedRect(int width, int height, int radius) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   radius = std::clamp(radius, 0, std::min(width, height) / 2);
-  std::string name = "rounded/" + std::to_string(width) + "x" + std::to_string(height) + "/" +
+  std::string name = "shape/rounded/" + std::to_string(width) + "x" + std::to_string(height) + "/" +
                      std::to_string(radius);
-  if (auto it = Reg().sprites.find(name); it != Reg().sprites.end()) return it->second;
+  if (auto it = Reg().sprites.find(name); it != Reg().sprites.end() && !it->second->IsMissing())
+    return it->second;
   return MakeShape(name, width, height, static_cast<float>(radius), radius > 0);
 }
 
 SpritePtr Sprites::Circle(int diameter) {
   diameter = std::max(diameter, 1);
-  std::string name = "circle/" + std::to_string(diameter);
-  if (auto it = Reg().sprites.find(name); it != Reg().sprites.end()) return it->second;
+  std::string name = "shape/circle/" + std::to_string(diameter);
+  if (auto it = Reg().sprites.find(name); it != Reg().sprites.end() && !it->second->IsMissing())
+    return it->second;
   return MakeShape(name, diameter, diameter, diameter / 2.0f, false);
 }
 
 SpritePtr Sprites::White() {
-  const std::string name = "white";
-  if (auto it = Reg().sprites.find(name); it != Reg().sprites.end()) return it->second;
+  const std::string name = "shape/white";
+  if (auto it = Reg().sprites.find(name); it != Reg().sprites.end() && !it->second->IsMissing())
+    return it->second;
   std::vector<unsigned char> pixels(4 * 4 * 4, 255);
   return FromPixels(name, 4, 4, pixels.data());
 }

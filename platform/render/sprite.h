@@ -48,8 +48,8 @@ class Sprites {
   static SpritePtr FromPixels(const std::string& name, int width, int height,
                               const unsigned char* rgba, SpriteBorder border = {});
 
-  // Anti-aliased white shapes, registered as "rounded/<w>x<h>/<r>" and "circle/<d>". The
-  // rounded rectangle is 9-sliced by its radius, so one sprite serves any size of panel.
+  // Anti-aliased white shapes, registered as "shape/rounded/<w>x<h>/<r>", "shape/circle/<d>".
+  // The rounded rectangle is 9-sliced by its radius, so one sprite serves any size of panel.
   static SpritePtr RoundedRect(int width, int height, int radius);
   static SpritePtr Circle(int diameter);
   // A 4x4 white square: a plain tinted rectangle.

@@ -1,0 +1,51 @@
+#include "app/hub/popup_game_list.h"
+#include "app/scenes/dialog_templates.h"
+#include "app/scenes/game_art.h"
+#include "app/scenes/game_scenes_content.h"
+#include "app/scenes/scene_kit.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/style.h"
+
+namespace {
+
+// The game's welcome screen until the game itself is built: its picture, its name and the
+// way back to the hub.
+GameObject* AddGameHome(Scene& scene, const std::string& name, Color top,
+                        void (*art)(GameObject*, float)) {
+  GameObject* screen = scene_kit::AddScreen(scene, name + "Home", top, UiPalette::background);
+  Label* title = UiStyle::AddTitle(screen, name);
+  title->GetComponent<RectTransform>()->anchoredPosition = {0, -200};
+  GameObject* picture = UiStyle::AddUiObject(screen, "Art", {520, 520});
+  picture->GetComponent<RectTransform>()->anchoredPosition = {0, 260};
+  art(picture, 520);
+  Label* note = UiStyle::AddLabel(screen, "The levels are on their way.", UiStyle::kBodySize,
+                                  UiPalette::textMuted);
+  note->GetComponent<RectTransform>()->anchoredPosition = {0, -140};
+  scene_kit::AddSceneButton(screen, "Back to hub", {0, -560}, {620, UiStyle::kButtonHeight},
+                            UiPalette::accent, GameScenes::Scene_StartGame);
+  return screen;
+}
+
+}  // namespace
+
+void BuildBlockPuzzleScene(Scene& scene) {
+  scene_kit::AddPersistentServices(scene);
+  scene_kit::AddCamera(scene);
+  scene_kit::AddMenuManager(
+      scene, {DialogTemplate::Of<PopupGameList>(dialog_templates::kPopupGameList)});
+  GameObject* screen =
+      AddGameHome(scene, "Block Puzzle", UiPalette::backgroundAlt, game_art::AddBlockPuzzleArt);
+  Button* more = UiStyle::AddButton(screen, "More games", {620, UiStyle::kButtonHeight},
+                                    UiPalette::primary);
+  more->GetComponent<RectTransform>()->anchoredPosition = {0, -380};
+  more->AddOnClick([] { PopupGameList::Show(); });
+}
+
+void BuildPhysicsScene(Scene& scene) {
+  scene_kit::AddPersistentServices(scene);
+  scene_kit::AddCamera(scene);
+  scene_kit::AddMenuManager(scene, {});
+  AddGameHome(scene, "Physics Draw", UiPalette::backgroundAlt, game_art::AddPhysicsArt);
+}

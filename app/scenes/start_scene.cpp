@@ -1,0 +1,122 @@
+#include <string>
+
+#include "app/hub/button_change_scene.h"
+#include "app/scenes/dialog_templates.h"
+#include "app/scenes/game_art.h"
+#include "app/scenes/game_scenes_content.h"
+#include "app/scenes/icons.h"
+#include "app/scenes/scene_kit.h"
+#include "core/button_sound_status.h"
+#include "core/popup_common.h"
+#include "core/sound_manager.h"
+#include "platform/audio_clip.h"
+#include "platform/audio_source.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/style.h"
+
+namespace {
+
+void AddSound(Scene& scene) {
+  auto holder = GameObject::New("SoundManager");
+  auto* music = holder->AddComponent<AudioSource>();
+  music->clip = AudioClips::Get("music");
+  music->loop = true;
+  music->volume = 0.55f;
+  auto* effects = holder->AddComponent<AudioSource>();
+  auto* sound = holder->AddComponent<SoundManager>();
+  sound->musicSource = music;
+  sound->soundSource = effects;
+  sound->soundClip = SoundClip{{SoundType::BlockMove, AudioClips::Get("block_move")},
+                               {SoundType::MoveOut, AudioClips::Get("move_out")},
+                               {SoundType::Complete, AudioClips::Get("complete")},
+                               {SoundType::CongratsReward, AudioClips::Get("congrats_reward")},
+                               {SoundType::BlockDrop, AudioClips::Get("block_drop")}};
+  const AudioClip* star = AudioClips::Get("star_ping");
+  sound->soundStars = {star, star, star};
+  scene.Add(std::move(holder));
+}
+
+// A game's card: its illustration, name, a line about it and the play button.
+Button* AddGameCard(GameObject* screen, float y, const std::string& name,
+                    const std::string& tagline, Color color,
+                    void (*art)(GameObject*, float)) {
+  GameObject* card = UiStyle::AddPanel(screen, {940, 400});
+  card->SetName("Card " + name);
+  card->GetComponent<RectTransform>()->anchoredPosition = {0, y};
+  float size = 300;
+  GameObject* picture = UiStyle::AddUiObject(card, "Art", {size, size});
+  picture->GetComponent<RectTransform>()->anchoredPosition = {-280, 0};
+  art(picture, size);
+
+  Label* title = UiStyle::AddLabel(card, name, UiStyle::kHeadingSize * 0.9f, UiPalette::text,
+                                   {560, 100});
+  title->bold = true;
+  title->wrapping = false;
+  title->alignment = TextAlignment::Left;
+  title->GetComponent<RectTransform>()->anchoredPosition = {160, 110};
+  Label* line = UiStyle::AddLabel(card, tagline, UiStyle::kSmallSize, UiPalette::textMuted,
+                                  {520, 100});
+  line->alignment = TextAlignment::Left;
+  line->GetComponent<RectTransform>()->anchoredPosition = {160, 10};
+  Button* play = UiStyle::AddButton(card, "Play", {320, 130}, color);
+  play->gameObject()->SetName("Play " + name);
+  play->GetComponent<RectTransform>()->anchoredPosition = {60, -110};
+  return play;
+}
+
+void AddSoundButton(GameObject* screen) {
+  GameObject* holder = UiStyle::AddUiObject(screen, "SoundButton", {150, 150});
+  auto* rect = holder->GetComponent<RectTransform>();
+  rect->SetAnchors({1, 1}, {1, 1});
+  rect->anchoredPosition = {-110, -110};
+  Image* shadow = UiStyle::AddImage(holder, "Shadow", {150, 150}, UiPalette::shadow,
+                                    Sprites::Circle(150));
+  shadow->GetComponent<RectTransform>()->anchoredPosition = {0, -UiStyle::kShadowDrop};
+  shadow->raycastTarget = false;
+  Image* face = UiStyle::AddImage(holder, "Face", {150, 150}, UiPalette::surface,
+                                  Sprites::Circle(150));
+  Image* icon = UiStyle::AddImage(holder, "Icon", {96, 96}, UiPalette::primary);
+  icon->raycastTarget = false;
+  holder->AddComponent<Button>()->targetGraphic = face;
+  auto* status = holder->AddComponent<ButtonSoundStatus>();
+  status->imageButton = icon;
+  icons::Register();
+  status->spriteOn = Sprites::Get(icons::kSoundOn);
+  status->spriteOff = Sprites::Get(icons::kSoundOff);
+}
+
+}  // namespace
+
+void BuildStartScene(Scene& scene) {
+  scene_kit::AddPersistentServices(scene);
+  scene_kit::AddCamera(scene);
+  scene_kit::AddMenuManager(scene,
+                            {DialogTemplate::Of<PopupCommon>(dialog_templates::kPopupCommon)});
+  AddSound(scene);
+
+  GameObject* screen = scene_kit::AddScreen(scene, "HubScreen", UiPalette::backgroundAlt,
+                                            UiPalette::background);
+  Label* title = UiStyle::AddTitle(screen, "Puzzle Trio");
+  title->GetComponent<RectTransform>()->anchoredPosition = {0, -150};
+  Label* subtitle = UiStyle::AddLabel(screen, "Pick a puzzle", UiStyle::kBodySize,
+                                      UiPalette::textMuted);
+  auto* subtitleRect = subtitle->GetComponent<RectTransform>();
+  subtitleRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+  subtitleRect->anchoredPosition = {0, -260};
+  AddSoundButton(screen);
+
+  Button* unblock = AddGameCard(screen, 390, "Unblock", "Slide the blocks, free the red one.",
+                                UiPalette::danger, game_art::AddUnblockArt);
+  unblock->AddOnClick([] {
+    PopupCommon::Show("The unblock puzzle opens here in the next update.", nullptr, nullptr);
+  });
+  Button* blocks = AddGameCard(screen, -60, "Block Puzzle", "Fill rows and columns to clear.",
+                               UiPalette::primary, game_art::AddBlockPuzzleArt);
+  blocks->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BlockPuzzle;
+  Button* physics = AddGameCard(screen, -510, "Physics Draw", "Draw lines, guide the balls.",
+                                UiPalette::purple, game_art::AddPhysicsArt);
+  physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;
+}

@@ -1,0 +1,254 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/application.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/render/frame_renderer.h"
+#include "platform/render/render_device.h"
+#include "platform/render/screen_capture.h"
+#include "platform/screen.h"
+
+namespace {
+
+KeyCode FromSdlKey(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+  }
+  if (key >= SDLK_0 && key <= SDLK_9) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+  }
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    default: return KeyCode::None;
+  }
+}
+
+int ButtonIndex(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+SdlBackend::~SdlBackend() {
+  Detach();
+  if (RenderDevice::renderer() == renderer_) RenderDevice::Bind(nullptr);
+  if (target_) SDL_DestroyTexture(target_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlBackend::Open(const std::string& title, int width, int height, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot start video: ") + SDL_GetError();
+    return false;
+  }
+  videoStarted_ = true;
+  // touches arrive as finger events; SDL's mouse copies of them would press twice
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 180, 180);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                  SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) {
+    Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!renderer_) {
+    error = std::string("cannot make a renderer: ") + SDL_GetError();
+    return false;
+  }
+  drawnOrientation_ = static_cast<int>(Screen::orientation());
+  UpdateViewport();
+  return true;
+}
+
+void SdlBackend::Attach(Engine& engine) {
+  engine_ = &engine;
+  engine.SetInputPhase([this] {
+    if (inputSource_) inputSource_();
+    PollEvents();
+    Input::ProcessFrame();
+  });
+  engine.SetRenderPhase([this] { RenderFrame(); });
+  ScreenCapture::SetSource([this](RgbaImage& out) { return ReadPixels(out); });
+}
+
+void SdlBackend::Detach() {
+  if (!engine_) return;
+  if (Engine::Exists() && &Engine::Current() == engine_) {
+    engine_->SetInputPhase(nullptr);
+    engine_->SetRenderPhase(nullptr);
+  }
+  engine_ = nullptr;
+  ScreenCapture::SetSource(nullptr);
+}
+
+void SdlBackend::UpdateViewport() {
+  int outW = 0, outH = 0, winW = 0, winH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  SDL_GetWindowSize(window_, &winW, &winH);
+  pointScale_ = winW > 0 ? static_cast<float>(outW) / winW : 1;
+  bool portrait = Screen::orientation() == ScreenOrientation::Portrait;
+  float aspect = portrait ? 9.0f / 16.0f : 16.0f / 9.0f;  // width over height
+  int w = outW, h = static_cast<int>(std::lround(outW / aspect));
+  if (h > outH) {
+    h = outH;
+    w = static_cast<int>(std::lround(outH * aspect));
+  }
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  viewX_ = (outW - w) / 2;
+  viewY_ = (outH - h) / 2;
+  if (w != viewW_ || h != viewH_ || !target_) {
+    viewW_ = w;
+    viewH_ = h;
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target_) Log::Error(std::string("cannot make the view texture: ") + SDL_GetError());
+  }
+  Screen::SetViewSize(viewW_, viewH_);
+}
+
+bool SdlBackend::ToView(float windowX, float windowY, float& x, float& y) const {
+  float px = windowX * pointScale_ - viewX_;
+  float py = windowY * pointScale_ - viewY_;
+  x = std::clamp(px, 0.0f, static_cast<float>(viewW_));
+  y = viewH_ - std::clamp(py, 0.0f, static_cast<float>(viewH_));
+  return px >= 0 && py >= 0 && px <= viewW_ && py <= viewH_;
+}
+
+void SdlBackend::PollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+  float x = 0, y = 0;
+  switch (event.type) {
+    case SDL_QUIT:
+      Application::Quit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      KeyCode key = FromSdlKey(event.key.keysym.sym);
+      if (key == KeyCode::None) break;
+      if (event.type == SDL_KEYDOWN) {
+        Input::QueueKeyDown(key);
+      } else {
+        Input::QueueKeyUp(key);
+      }
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
+      int button = ButtonIndex(event.button.button);
+      if (button < 0) break;
+      bool inside = ToView(static_cast<float>(event.button.x), static_cast<float>(event.button.y), x, y);
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (inside) Input::QueuePointerDown({x, y}, button);  // a press on the bars is nothing
+      } else {
+        Input::QueuePointerUp({x, y}, button);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      ToView(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), x, y);
+      Input::QueuePointerMove({x, y});
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // the first finger down is the pointer until it lifts
+      if (event.type == SDL_FINGERDOWN && activeFinger_ < 0) activeFinger_ = event.tfinger.fingerId;
+      if (event.tfinger.fingerId != activeFinger_) break;
+      int winW = 0, winH = 0;
+      SDL_GetWindowSize(window_, &winW, &winH);
+      bool inside = ToView(event.tfinger.x * winW, event.tfinger.y * winH, x, y);
+      if (event.type == SDL_FINGERDOWN) {
+        if (inside) {
+          Input::QueuePointerDown({x, y});
+        } else {
+          activeFinger_ = -1;
+        }
+      } else if (event.type == SDL_FINGERMOTION) {
+        Input::QueuePointerMove({x, y});
+      } else {
+        Input::QueuePointerUp({x, y});
+        activeFinger_ = -1;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlBackend::RenderFrame() {
+  if (!renderer_) return;
+  int orientation = static_cast<int>(Screen::orientation());
+  if (drawnOrientation_ != orientation) {
+    drawnOrientation_ = orientation;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_SetWindowSize(window_, h, w);  // turn the window with the game
+    UpdateViewport();
+  }
+  if (!target_) return;
+  SDL_SetRenderTarget(renderer_, target_);
+  FrameRenderer::Render(renderer_, viewW_, viewH_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 28, 35, 51, 255);  // the bars
+  SDL_RenderClear(renderer_);
+  SDL_Rect dst{viewX_, viewY_, viewW_, viewH_};
+  SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, target_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::ReadPixels(RgbaImage& out) {
+  if (!renderer_ || !target_) return false;
+  out.width = viewW_;
+  out.height = viewH_;
+  out.pixels.assign(static_cast<size_t>(viewW_) * viewH_ * 4, 0);
+  SDL_SetRenderTarget(renderer_, target_);
+  int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(),
+                                viewW_ * 4);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (rc != 0) Log::Error(std::string("cannot read the view: ") + SDL_GetError());
+  return rc == 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The desktop window: a resizable portrait window (540x960 by default) whose game view is
+// letterboxed to keep 9:16 (16:9 in landscape). Drawn with an accelerated renderer with vsync,
+// else the software one. Mouse and touch feed the one pointer; window close quits.
+
+#include <functional>
+#include <string>
+
+#include "platform/render/rgba_image.h"
+
+class Engine;
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+class SdlBackend {
+ public:
+  SdlBackend() = default;
+  ~SdlBackend();
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Opens the window; false with `error` set when no window can be had.
+  bool Open(const std::string& title, int width, int height, std::string& error);
+  // Plugs event polling and drawing into the engine's frame; also the screen capture source.
+  void Attach(Engine& engine);
+  void Detach();
+  // Called at the start of each frame's input phase, before the window's events.
+  void SetInputSource(std::function<void()> source) { inputSource_ = std::move(source); }
+  // The last drawn game view (without the letterbox bars).
+  bool ReadPixels(RgbaImage& out);
+
+ private:
+  void PollEvents();
+  void HandleEvent(const SDL_Event& event);
+  void RenderFrame();
+  void UpdateViewport();
+  // Window coordinates to game view pixels (y up); false outside the view.
+  bool ToView(float windowX, float windowY, float& x, float& y) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  int viewX_ = 0, viewY_ = 0, viewW_ = 540, viewH_ = 960;  // in output pixels
+  float pointScale_ = 1;  // output pixels per window point (high-DPI)
+  long long activeFinger_ = -1;
+  Engine* engine_ = nullptr;
+  bool videoStarted_ = false;
+  int drawnOrientation_ = 0;  // the Screen orientation the window was last shaped for
+  std::function<void()> inputSource_;
+};

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "config/popup_update_notice.h"
 #include "config/remote_server_self.h"
 #include "config/remote_settings_manager.h"
 #include "config/update_checker.h"
@@ -70,6 +71,8 @@ void AddRemoteConfigServices(Scene& scene) {
   ReadText(kSettings, "brainSettingText", manager->brainSettingText);
   ReadText(kSettings, "blockPuzzleSettingText", manager->blockPuzzleSettingText);
 
+  // the scene that shows the notice lists this template in its menu manager
+  PopupUpdateNotice::RegisterTemplate();
   auto* checker = object->AddComponent<UpdateChecker>();
   ReadMember(kChecker, kChecker, "updateCheckUrl", checker->updateCheckUrl);
 

@@ -6,6 +6,7 @@
 
 #include "config/application_identity.h"
 #include "config/json_record.h"
+#include "config/popup_update_notice.h"
 #include "platform/http_client.h"
 #include "platform/log.h"
 
@@ -56,5 +57,5 @@ Sequence UpdateChecker::CheckingUpdate() {
     co_return;
   }
   Log::Info("versionGeted: " + response.body);
-  if (versionData.version > currentVersion && showUpdateNotice) showUpdateNotice(versionData);
+  if (versionData.version > currentVersion) PopupUpdateNotice::Show(versionData);
 }

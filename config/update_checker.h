@@ -2,7 +2,6 @@
 // Downloads the published version record when it starts and, when a newer version is out,
 // shows the update notice.
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,10 +15,6 @@ class UpdateChecker : public Component {
   VersionData versionData;
   // The running version as a number; stays as it is when the version string is not one.
   float currentVersion = 0;
-
-  // Opens the update notice for a newer version. Until the dialog exists this is a hook that
-  // whoever provides it sets; empty, nothing is shown.
-  static inline std::function<void(const VersionData&)> showUpdateNotice;
 
   // The version string read as a decimal number ("1.25"), or nothing ("1.0.0").
   static std::optional<float> ParseVersion(const std::string& text);

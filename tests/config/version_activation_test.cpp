@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "config/popup_update_notice.h"
 #include "config/remote_settings_manager.h"
 #include "config/update_checker.h"
+#include "core/menu_manager.h"
 #include "core/pref_keys.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "remote_config_fixture.h"
 #include "support/loopback_http_server.h"
 
@@ -124,10 +128,14 @@ class UpdateCheckerTest : public RemoteConfigTest {
  protected:
   void SetUp() override {
     RemoteConfigTest::SetUp();
-    UpdateChecker::showUpdateNotice = [this](const VersionData& data) { shown.push_back(data); };
+    PopupUpdateNotice::RegisterTemplate();
+    auto menus = GameObject::New("Menus");
+    menus->AddComponent<MenuManager>()->dialogTemplates = {
+        DialogTemplate::Of<PopupUpdateNotice>(PopupUpdateNotice::kTemplateName)};
+    SceneManager::GetActiveScene().Add(std::move(menus));
   }
   void TearDown() override {
-    UpdateChecker::showUpdateNotice = nullptr;
+    PopupUpdateNotice::openAddress = nullptr;
     RemoteConfigTest::TearDown();
   }
   // Starts a checker and steps until its request was answered.
@@ -139,9 +147,12 @@ class UpdateCheckerTest : public RemoteConfigTest {
     engine->StepFrames(2);
     return checker;
   }
+  static bool Shown() {
+    PopupUpdateNotice* popup = PopupUpdateNotice::Instance();
+    return popup && popup->IsViewVisible();
+  }
 
   LoopbackHttpServer http;
-  std::vector<VersionData> shown;
 };
 
 TEST_F(UpdateCheckerTest, VersionStringsReadAsDecimalNumbersOrNotAtAll) {
@@ -162,9 +173,9 @@ TEST_F(UpdateCheckerTest, NewerPublishedVersionShowsTheNotice) {
   http.SetAnswer(200, body);
   UpdateChecker* checker = Check(http.Url("/version.json"));
   EXPECT_FLOAT_EQ(checker->currentVersion, 1.5f);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_FLOAT_EQ(shown[0].version, 1.6f);
-  EXPECT_EQ(shown[0].description, "Faster levels");
+  EXPECT_FLOAT_EQ(checker->versionData.version, 1.6f);
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(PopupUpdateNotice::Instance()->labelDescription->text, "Version: 1.6\nFaster levels");
   EXPECT_TRUE(Logged(LogLevel::Info, "versionGeted: " + body));
   ASSERT_EQ(http.RequestCount(), 1u);
   EXPECT_EQ(http.Requests()[0].method, "GET");
@@ -176,7 +187,7 @@ TEST_F(UpdateCheckerTest, VersionStringWithTwoDotsComparesAsZero) {
   http.SetAnswer(200, R"({"version": 0.1, "description": ""})");
   UpdateChecker* checker = Check(http.Url());
   EXPECT_EQ(checker->currentVersion, 0.f);
-  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(Shown());
 }
 
 TEST_F(UpdateCheckerTest, SameVersionFailedDownloadOrBadRecordShowsNothing) {
@@ -197,8 +208,25 @@ TEST_F(UpdateCheckerTest, SameVersionFailedDownloadOrBadRecordShowsNothing) {
     http.SetAnswer(c.status, c.body);
     Check(http.Url());
     EXPECT_TRUE(Logged(c.level, c.line)) << AllLines();
-    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(Shown());
   }
+}
+
+TEST_F(UpdateCheckerTest, UpdateButtonOpensTheStorePageAndBothButtonsClose) {
+  std::vector<std::string> opened;
+  PopupUpdateNotice::openAddress = [&](const std::string& address) { opened.push_back(address); };
+  for (bool update : {true, false}) {
+    PopupUpdateNotice::Show(VersionData{2.25f, "Notes"});
+    engine->StepFrames(2);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(PopupUpdateNotice::Instance()->labelDescription->text, "Version: 2.25\nNotes");
+    (update ? PopupUpdateNotice::Instance()->buttonUpdate
+            : PopupUpdateNotice::Instance()->buttonClose)
+        ->Click();
+    engine->StepSeconds(0.5);
+    EXPECT_FALSE(Shown());
+  }
+  EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=com.puzzletrio.test"});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ struct ProgramOptions {
   std::string scene;       // empty: the first scene
   std::optional<uint64_t> seed;
   bool headless = false;
-  int frames = -1;  // < 0: run until asked to quit
+  int frames = -1;             // < 0: run until asked to quit
   std::string scriptPath;      // timed input to replay; empty for none
   std::string screenshotPath;  // PNG of the last frame, written at the end; empty for none
 };

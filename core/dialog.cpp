@@ -10,5 +10,8 @@ int DialogBase::DrawingOrder() const {
 }
 
 void DialogBase::SetDrawingOrder(int order) {
-  if (Canvas* canvas = GetComponent<Canvas>()) canvas->sortingOrder = order;
+  Canvas* canvas = GetComponent<Canvas>();
+  if (!canvas) return;
+  canvas->sortingOrder = order;
+  canvas->overrideSorting = true;  // a dialog sits under the manager's canvas yet draws by its own order
 }

@@ -36,7 +36,9 @@ int KeyIndex(KeyCode key) {
   return i > 0 && i < kKeyCount ? i : -1;
 }
 
-bool ValidButton(int b) { return b >= 0 && b < kButtons; }
+bool ValidButton(int b) {
+  return b >= 0 && b < kButtons;
+}
 
 }  // namespace
 
@@ -52,10 +54,18 @@ bool Input::GetKey(KeyCode key) {
   int i = KeyIndex(key);
   return i >= 0 && S().held[i];
 }
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().buttonDown[b]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().buttonUp[b]; }
-bool Input::GetMouseButton(int b) { return ValidButton(b) && S().buttonHeld[b]; }
-Vec2 Input::mousePosition() { return S().mouse; }
+bool Input::GetMouseButtonDown(int b) {
+  return ValidButton(b) && S().buttonDown[b];
+}
+bool Input::GetMouseButtonUp(int b) {
+  return ValidButton(b) && S().buttonUp[b];
+}
+bool Input::GetMouseButton(int b) {
+  return ValidButton(b) && S().buttonHeld[b];
+}
+Vec2 Input::mousePosition() {
+  return S().mouse;
+}
 
 void Input::QueuePointerDown(Vec2 screen, int button) {
   S().queue.push_back({RawEvent::Kind::PointerDown, screen, button});
@@ -69,7 +79,9 @@ void Input::QueuePointerUp(Vec2 screen, int button) {
 void Input::QueueKeyDown(KeyCode key) {
   S().queue.push_back({RawEvent::Kind::KeyDown, {}, 0, key});
 }
-void Input::QueueKeyUp(KeyCode key) { S().queue.push_back({RawEvent::Kind::KeyUp, {}, 0, key}); }
+void Input::QueueKeyUp(KeyCode key) {
+  S().queue.push_back({RawEvent::Kind::KeyUp, {}, 0, key});
+}
 
 void Input::ProcessFrame() {
   InputState& s = S();
@@ -124,10 +136,10 @@ KeyCode Input::KeyFromName(const char* name) {
     KeyCode key;
   };
   static const Named table[] = {
-      {"escape", KeyCode::Escape},    {"back", KeyCode::Escape},       {"space", KeyCode::Space},
-      {"return", KeyCode::Return},    {"enter", KeyCode::Return},      {"backspace", KeyCode::Backspace},
-      {"tab", KeyCode::Tab},          {"left", KeyCode::LeftArrow},    {"right", KeyCode::RightArrow},
-      {"up", KeyCode::UpArrow},       {"down", KeyCode::DownArrow},
+      {"escape", KeyCode::Escape}, {"back", KeyCode::Escape},    {"space", KeyCode::Space},
+      {"return", KeyCode::Return}, {"enter", KeyCode::Return},   {"backspace", KeyCode::Backspace},
+      {"tab", KeyCode::Tab},       {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
+      {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow},
   };
   for (const Named& entry : table)
     if (n == entry.name) return entry.key;

@@ -31,11 +31,11 @@ bool InputScript::Parse(std::string_view text, const std::string& source, std::s
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::istringstream words(line);
     std::vector<std::string> w;
     for (std::string word; words >> word;) w.push_back(word);
-    if (w.empty() || w[0][0] == '#') continue;
+    if (w.empty()) continue;
     auto fail = [&](const std::string& what) {
       error = source + " line " + std::to_string(number) + ": " + what;
       events_.clear();
@@ -56,7 +56,9 @@ bool InputScript::Parse(std::string_view text, const std::string& source, std::s
         e.frame += 1;
         e.kind = Event::Kind::Up;
       } else {
-        e.kind = cmd == "down" ? Event::Kind::Down : cmd == "move" ? Event::Kind::Move : Event::Kind::Up;
+        e.kind = cmd == "down"   ? Event::Kind::Down
+                 : cmd == "move" ? Event::Kind::Move
+                                 : Event::Kind::Up;
       }
     } else if (cmd == "key") {
       if (w.size() != 3) return fail("key needs one key name");
@@ -102,12 +104,24 @@ void InputScript::Feed(int frame, int viewWidth, int viewHeight) {
     const Event& e = events_[next_++];
     Vec2 p = ToScreen(e, viewWidth, viewHeight);
     switch (e.kind) {
-      case Event::Kind::Down: Input::QueuePointerDown(p); break;
-      case Event::Kind::Move: Input::QueuePointerMove(p); break;
-      case Event::Kind::Up: Input::QueuePointerUp(p); break;
-      case Event::Kind::Key: Input::QueueKeyDown(e.key); break;
-      case Event::Kind::KeyUp: Input::QueueKeyUp(e.key); break;
-      case Event::Kind::Quit: Application::Quit(); break;
+      case Event::Kind::Down:
+        Input::QueuePointerDown(p);
+        break;
+      case Event::Kind::Move:
+        Input::QueuePointerMove(p);
+        break;
+      case Event::Kind::Up:
+        Input::QueuePointerUp(p);
+        break;
+      case Event::Kind::Key:
+        Input::QueueKeyDown(e.key);
+        break;
+      case Event::Kind::KeyUp:
+        Input::QueueKeyUp(e.key);
+        break;
+      case Event::Kind::Quit:
+        Application::Quit();
+        break;
     }
   }
 }

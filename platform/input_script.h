@@ -5,7 +5,7 @@
 //   <frame> quit                           ends the program after that frame
 // x and y count from the view's top-left in pixels of a 540x960 view (scaled to the real
 // one), or as fractions of the view when written with a decimal point and within 0..1.
-// Blank lines and lines starting with '#' are skipped.
+// '#' starts a comment to the end of the line; blank lines are skipped.
 
 #include <string>
 #include <string_view>

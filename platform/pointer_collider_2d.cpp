@@ -19,8 +19,8 @@ class ColliderTester : public IWorldPointerHitTester {
       if (!c->isActiveAndEnabled() || !c->OverlapPoint(world)) continue;
       GameObject* object = c->gameObject();
       auto* renderer = object->GetComponent<Renderer2D>();
-      hits.push_back({object, renderer ? renderer->sortingOrder : 0,
-                      object->transform().position().z});
+      hits.push_back(
+          {object, renderer ? renderer->sortingOrder : 0, object->transform().position().z});
     }
   }
 };
@@ -44,7 +44,7 @@ void PointerCollider2D::OnDisable() {
 
 bool PointerCollider2D::OverlapPoint(Vec2 world) const {
   Affine2 inverse;
-  if (!Affine2::World(const_cast<PointerCollider2D*>(this)->transform()).Invert(inverse)) {
+  if (!Affine2::World(transform()).Invert(inverse)) {
     return false;
   }
   Vec2 p = inverse.Apply(world) - offset;

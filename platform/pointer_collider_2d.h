@@ -9,7 +9,7 @@ class PointerCollider2D : public Component {
  public:
   enum class Shape { Box, Circle };
   Shape shape = Shape::Box;
-  Vec2 size{1, 1};  // box
+  Vec2 size{1, 1};      // box
   float radius = 0.5f;  // circle
   Vec2 offset{};
 

@@ -7,10 +7,10 @@
 #include "platform/math.h"
 
 struct PointerEventData {
-  Vec2 position;       // screen pixels, origin bottom-left, y up
-  Vec2 worldPosition;  // through the main camera (0, 0 without one)
-  Vec2 delta;          // screen pixels moved since the previous pointer event
-  Vec2 pressPosition;  // where the press began, screen pixels
+  Vec2 position;          // screen pixels, origin bottom-left, y up
+  Vec2 worldPosition;     // through the main camera (0, 0 without one)
+  Vec2 delta;             // screen pixels moved since the previous pointer event
+  Vec2 pressPosition;     // where the press began, screen pixels
   bool dragging = false;  // moved past the drag threshold since the press
   int pointerId = 0;      // 0 for the mouse, else the finger
 };

@@ -79,11 +79,17 @@ PointerEventData MakeData(Vec2 screen, Vec2 delta) {
 
 }  // namespace
 
-float PointerRouter::DragThreshold() { return 10.0f * Screen::height() / 960.0f; }
+float PointerRouter::DragThreshold() {
+  return 10.0f * Screen::height() / 960.0f;
+}
 
-GameObject* PointerRouter::HitTest(Vec2 screen) { return Raycast(screen).object; }
+GameObject* PointerRouter::HitTest(Vec2 screen) {
+  return Raycast(screen).object;
+}
 
-void PointerRouter::Reset() { State() = PressState(); }
+void PointerRouter::Reset() {
+  State() = PressState();
+}
 
 void PointerRouter::Press(Vec2 screen) {
   PressState& s = State();

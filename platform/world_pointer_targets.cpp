@@ -14,7 +14,9 @@ void WorldPointerTargets::Add(IWorldPointerHitTester* tester) {
   if (tester && std::find(t.begin(), t.end(), tester) == t.end()) t.push_back(tester);
 }
 
-void WorldPointerTargets::Remove(IWorldPointerHitTester* tester) { std::erase(Testers(), tester); }
+void WorldPointerTargets::Remove(IWorldPointerHitTester* tester) {
+  std::erase(Testers(), tester);
+}
 
 GameObject* WorldPointerTargets::FrontMost(Vec2 world) {
   std::vector<WorldPointerHit> hits;

@@ -55,9 +55,9 @@ std::unique_ptr<GameObject> BuildPopupGameList() {
   Label* title = UiStyle::AddLabel(card, "More games", UiStyle::kHeadingSize);
   title->bold = true;
   title->GetComponent<RectTransform>()->anchoredPosition = {0, 330};
-  scene_kit::AddSceneButton(card, "Hub", {0, 150}, {620, UiStyle::kButtonHeight},
+  scene_kit::AddSceneButton(card, "Hub", {0, 170}, {620, UiStyle::kButtonHeight},
                             UiPalette::primary, GameScenes::Scene_StartGame);
-  scene_kit::AddSceneButton(card, "Physics Draw", {0, -20}, {620, UiStyle::kButtonHeight},
+  scene_kit::AddSceneButton(card, "Physics Draw", {0, -10}, {620, UiStyle::kButtonHeight},
                             UiPalette::purple, GameScenes::Game_BrainPhysics);
   Button* cancel = UiStyle::AddButton(card, "Close", {400, UiStyle::kButtonHeight},
                                       UiPalette::textMuted);

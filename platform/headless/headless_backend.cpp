@@ -62,9 +62,10 @@ bool HeadlessBackend::ReadPixels(RgbaImage& out) const {
   out.height = height_;
   out.pixels.resize(static_cast<size_t>(width_) * height_ * 4);
   for (int y = 0; y < height_; ++y) {
-    std::memcpy(&out.pixels[static_cast<size_t>(y) * width_ * 4],
-                static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
-                static_cast<size_t>(width_) * 4);
+    std::memcpy(
+        &out.pixels[static_cast<size_t>(y) * width_ * 4],
+        static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
+        static_cast<size_t>(width_) * 4);
   }
   return true;
 }

@@ -3,8 +3,8 @@
 #include "platform/game_object.h"
 
 Affine2 Affine2::World(const Transform& transform) {
-  Affine2 local = Local(transform.localPosition(), transform.localEulerAngles().z,
-                        transform.localScale());
+  Affine2 local =
+      Local(transform.localPosition(), transform.localEulerAngles().z, transform.localScale());
   Transform* parent = transform.parent();
   return parent ? World(*parent) * local : local;
 }

@@ -12,7 +12,9 @@ std::vector<Handle<Camera>>& Enabled() {
 }
 }  // namespace
 
-void Camera::OnEnable() { Enabled().emplace_back(this); }
+void Camera::OnEnable() {
+  Enabled().emplace_back(this);
+}
 
 void Camera::OnDisable() {
   std::erase_if(Enabled(), [this](const Handle<Camera>& h) { return !h || h.get() == this; });
@@ -34,21 +36,21 @@ float Camera::PixelsPerUnit() const {
 }
 
 Affine2 Camera::WorldToPixels() const {
-  Vec3 p = const_cast<Camera*>(this)->transform().position();
+  Vec3 p = transform().position();
   float k = PixelsPerUnit();
   return Affine2::Translate(Screen::width() / 2.0f, Screen::height() / 2.0f) *
          Affine2::Scale(k, -k) * Affine2::Translate(-p.x, -p.y);
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-  Vec3 p = const_cast<Camera*>(this)->transform().position();
+  Vec3 p = transform().position();
   float k = PixelsPerUnit();
   return {p.x + (screen.x - Screen::width() / 2.0f) / k,
           p.y + (screen.y - Screen::height() / 2.0f) / k, screen.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-  Vec3 p = const_cast<Camera*>(this)->transform().position();
+  Vec3 p = transform().position();
   float k = PixelsPerUnit();
   return {Screen::width() / 2.0f + (world.x - p.x) * k,
           Screen::height() / 2.0f + (world.y - p.y) * k, world.z - p.z};

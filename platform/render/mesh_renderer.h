@@ -9,8 +9,8 @@
 class MeshRenderer : public Renderer2D, public Fadable {
  public:
   std::vector<Vec2> vertices;
-  std::vector<Color> colors;  // one per vertex; missing entries are white
-  std::vector<int> triangles;  // three indices per triangle
+  std::vector<Color> colors;     // one per vertex; missing entries are white
+  std::vector<int> triangles;    // three indices per triangle
   Color color = Color::White();  // multiplies every vertex colour
 
   float GetAlpha() const override { return color.a; }

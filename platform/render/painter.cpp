@@ -6,11 +6,15 @@
 #include "platform/render/texture.h"
 
 SDL_Color ToSdlColor(Color c) {
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  auto byte = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-void Painter::SetClip(const SDL_Rect* rect) { SDL_RenderSetClipRect(renderer_, rect); }
+void Painter::SetClip(const SDL_Rect* rect) {
+  SDL_RenderSetClipRect(renderer_, rect);
+}
 
 void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, const UiRect& r,
                    Color color, bool flipX, bool flipY) {
@@ -109,9 +113,8 @@ void Painter::Mesh(const Affine2& map, const std::vector<Vec2>& vertices,
   for (size_t i = 0; i < vertices.size(); ++i) {
     Color c = i < colors.size() ? colors[i] : Color::White();
     Vec2 p = map.Apply(vertices[i]);
-    scratch_[i] = {{p.x, p.y},
-                   ToSdlColor({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}),
-                   {0, 0}};
+    scratch_[i] = {
+        {p.x, p.y}, ToSdlColor({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}), {0, 0}};
   }
   // an out-of-range index would read past the vertices: drop such triangles
   scratchIndices_.clear();

@@ -15,9 +15,13 @@ void RenderDevice::Bind(SDL_Renderer* renderer) {
   ++currentGeneration;
 }
 
-SDL_Renderer* RenderDevice::renderer() { return bound; }
+SDL_Renderer* RenderDevice::renderer() {
+  return bound;
+}
 
-uint64_t RenderDevice::generation() { return currentGeneration; }
+uint64_t RenderDevice::generation() {
+  return currentGeneration;
+}
 
 bool RenderDevice::EnsureTextReady() {
   static int state = 0;  // 0 untried, 1 ready, -1 failed

@@ -147,7 +147,8 @@ std::vector<RichTextRun> RichText::Parse(std::string_view markup) {
     }
     size_t close = markup.find('>', i + 1);
     size_t nextOpen = markup.find('<', i + 1);
-    if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) {
+    if (close == std::string_view::npos ||
+        (nextOpen != std::string_view::npos && nextOpen < close)) {
       appendText("<");  // not a tag: a lone bracket is text
       ++i;
       continue;

@@ -12,7 +12,7 @@
 struct RichTextRun {
   enum class Kind { Text, Sprite, LineBreak };
   Kind kind = Kind::Text;
-  std::string text;  // Text runs
+  std::string text;       // Text runs
   bool hasColor = false;  // false: the label's own colour
   Color color;
   std::string sprite;  // Sprite runs: the registry name to draw

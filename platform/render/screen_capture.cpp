@@ -12,7 +12,9 @@ ScreenCapture::Source& CurrentSource() {
 }
 }  // namespace
 
-void ScreenCapture::SetSource(Source source) { CurrentSource() = std::move(source); }
+void ScreenCapture::SetSource(Source source) {
+  CurrentSource() = std::move(source);
+}
 
 bool ScreenCapture::CaptureScreenshotAsImage(RgbaImage& out) {
   if (!CurrentSource()) {
@@ -32,14 +34,13 @@ bool ScreenCapture::CaptureScreenshot(const std::string& path) {
 }
 
 bool ScreenCapture::WritePng(const RgbaImage& image, const std::string& path) {
-  if (image.empty() ||
-      image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) {
+  if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) {
     Log::Error("cannot write " + path + ": empty image");
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(image.pixels.data()), image.width, image.height, 32, image.width * 4,
-      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     Log::Error("cannot write " + path + ": " + SDL_GetError());
     return false;

@@ -60,8 +60,8 @@ SpritePtr MakeShape(const std::string& name, int w, int h, float r, bool sliced)
   std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      float cover = RoundedCoverage(x + 0.5f, y + 0.5f, static_cast<float>(w),
-                                    static_cast<float>(h), r);
+      float cover =
+          RoundedCoverage(x + 0.5f, y + 0.5f, static_cast<float>(w), static_cast<float>(h), r);
       unsigned char* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
       p[0] = p[1] = p[2] = 255;
       p[3] = static_cast<unsigned char>(std::lround(cover * 255));
@@ -75,14 +75,18 @@ SpritePtr MakeShape(const std::string& name, int w, int h, float r, bool sliced)
 
 }  // namespace
 
-void Sprites::SetFolder(const std::string& folder) { Reg().folder = folder; }
+void Sprites::SetFolder(const std::string& folder) {
+  Reg().folder = folder;
+}
 
 const std::string& Sprites::folder() {
   if (Reg().folder.empty()) Reg().folder = DefaultFolder();
   return Reg().folder;
 }
 
-void Sprites::Clear() { Reg().sprites.clear(); }
+void Sprites::Clear() {
+  Reg().sprites.clear();
+}
 
 bool Sprites::Has(const std::string& name) {
   auto it = Reg().sprites.find(name);
@@ -111,15 +115,16 @@ SpritePtr Sprites::Get(const std::string& name) {
 
 SpritePtr Sprites::FromPixels(const std::string& name, int width, int height,
                               const unsigned char* rgba, SpriteBorder border) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     Log::Error("cannot make sprite " + name + ": " + SDL_GetError());
     return MakeMissing(name);
   }
   for (int y = 0; y < height; ++y) {
-    std::copy_n(rgba + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4,
-                static_cast<unsigned char*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+    std::copy_n(
+        rgba + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4,
+        static_cast<unsigned char*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
   }
   SpritePtr sprite = WholeTexture(name, surface, border);
   Register(name, sprite);

@@ -11,6 +11,6 @@ UiRect SpriteRenderer::LocalBounds() const {
 void SpriteRenderer::Draw(Painter& painter, const Affine2& worldToPixels) {
   if (!sprite || sprite->IsMissing()) return;
   Affine2 map = worldToPixels * Affine2::World(transform());
-  painter.SpriteQuad(*sprite, map, LocalBounds(), color, true, 1.0f / sprite->pixelsPerUnit,
-                     flipX, flipY);
+  painter.SpriteQuad(*sprite, map, LocalBounds(), color, true, 1.0f / sprite->pixelsPerUnit, flipX,
+                     flipY);
 }

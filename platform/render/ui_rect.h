@@ -11,4 +11,3 @@ struct UiRect {
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
   bool operator==(const UiRect&) const = default;
 };
-

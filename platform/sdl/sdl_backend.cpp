@@ -26,26 +26,40 @@ KeyCode FromSdlKey(SDL_Keycode key) {
   }
   switch (key) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    case SDLK_SPACE:
+      return KeyCode::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    default: return KeyCode::None;
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    default:
+      return KeyCode::None;
   }
 }
 
 int ButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -76,8 +90,9 @@ bool SdlBackend::Open(const std::string& title, int width, int height, std::stri
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 180, 180);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                  SDL_RENDERER_TARGETTEXTURE);
+  renderer_ = SDL_CreateRenderer(
+      window_, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {
     Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -176,7 +191,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
       int button = ButtonIndex(event.button.button);
       if (button < 0) break;
-      bool inside = ToView(static_cast<float>(event.button.x), static_cast<float>(event.button.y), x, y);
+      bool inside =
+          ToView(static_cast<float>(event.button.x), static_cast<float>(event.button.y), x, y);
       if (event.type == SDL_MOUSEBUTTONDOWN) {
         if (inside) Input::QueuePointerDown({x, y}, button);  // a press on the bars is nothing
       } else {

@@ -32,9 +32,10 @@ void FadeGroup(GameObject* view, float from, float to, float seconds, bool realT
   CanvasGroup* group = GroupOf(view);
   group->alpha = from;
   Handle<CanvasGroup> alive = group;
-  Tweens::Value(group, from, to, seconds, [alive](float a) {
-    if (alive) alive->alpha = a;
-  })
+  Tweens::Value(group, from, to, seconds,
+                [alive](float a) {
+                  if (alive) alive->alpha = a;
+                })
       .SetEase(ease)
       .SetRealTime(realTime);
 }

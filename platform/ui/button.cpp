@@ -6,7 +6,9 @@ void Button::AddOnClick(std::function<void()> action) {
   if (action) onClick_.push_back(std::move(action));
 }
 
-void Button::RemoveAllOnClick() { onClick_.clear(); }
+void Button::RemoveAllOnClick() {
+  onClick_.clear();
+}
 
 bool Button::IsInteractable() const {
   return interactable && CanvasGroup::IsInteractable(gameObject());
@@ -34,7 +36,9 @@ void Button::OnPointerUp(const PointerEventData&) {
   ApplyTint();
 }
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+  Click();
+}
 
 void Button::OnDisable() {
   pressed_ = false;
@@ -45,8 +49,7 @@ void Button::ApplyTint() {
   if (GameObject* visual = pressedVisual.get()) {
     Vec3 z{0, 0, visual->transform().localPosition().z};
     bool down = pressed_ && IsInteractable();
-    visual->transform().SetLocalPosition(
-        down ? Vec3{pressedOffset.x, pressedOffset.y, z.z} : z);
+    visual->transform().SetLocalPosition(down ? Vec3{pressedOffset.x, pressedOffset.y, z.z} : z);
   }
   Graphic* g = targetGraphic.get();
   if (!g) {

@@ -2,4 +2,6 @@
 
 #include "platform/ui/rect_transform.h"
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+  return GetComponent<RectTransform>();
+}

@@ -13,9 +13,9 @@ class RectTransform;
 
 struct UiDrawArgs {
   Painter& painter;
-  Affine2 toPixels;  // local space to drawing pixels
-  UiRect rect;       // the widget's rectangle in local space
-  float alpha;       // product of the canvas groups above
+  Affine2 toPixels;   // local space to drawing pixels
+  UiRect rect;        // the widget's rectangle in local space
+  float alpha;        // product of the canvas groups above
   float canvasScale;  // pixels per canvas unit
 };
 

@@ -7,7 +7,7 @@
 
 class Image : public Graphic {
  public:
-  SpritePtr sprite;  // nullptr: a flat rectangle in `color`
+  SpritePtr sprite;             // nullptr: a flat rectangle in `color`
   bool preserveAspect = false;  // fit the sprite inside the rect, centred, instead of stretching
 
   void SetSprite(const std::string& name) { sprite = Sprites::Get(name); }

@@ -33,9 +33,8 @@ std::vector<Token> Tokenize(const std::vector<RichTextRun>& runs, bool bold, int
     if (run.kind == RichTextRun::Kind::Sprite) {
       Token t(Token::Kind::Sprite);
       t.sprite = Sprites::Get(run.sprite);
-      float aspect = t.sprite->rect.h > 0
-                         ? static_cast<float>(t.sprite->rect.w) / t.sprite->rect.h
-                         : 1.0f;
+      float aspect =
+          t.sprite->rect.h > 0 ? static_cast<float>(t.sprite->rect.w) / t.sprite->rect.h : 1.0f;
       t.width = spriteHeight * aspect;
       tokens.push_back(std::move(t));
       continue;
@@ -59,8 +58,7 @@ std::vector<Token> Tokenize(const std::vector<RichTextRun>& runs, bool bold, int
 
 }  // namespace
 
-Label::Layout Label::Build(const std::string& text, bool rich, bool bold, int px,
-                           float maxWidth) {
+Label::Layout Label::Build(const std::string& text, bool rich, bool bold, int px, float maxWidth) {
   Layout layout;
   std::vector<RichTextRun> runs;
   if (rich) {
@@ -70,7 +68,8 @@ Label::Layout Label::Build(const std::string& text, bool rich, bool bold, int px
     size_t start = 0;
     while (start <= text.size()) {
       size_t nl = text.find('\n', start);
-      std::string part = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+      std::string part =
+          text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
       if (!part.empty()) runs.push_back(RichTextRun::Text(part));
       if (nl == std::string::npos) break;
       runs.push_back(RichTextRun::Break());
@@ -179,11 +178,16 @@ void Label::Draw(const UiDrawArgs& args) {
   int row = static_cast<int>(alignment) / 3;     // 0 top, 1 middle, 2 bottom
   const UiRect& r = args.rect;
   float blockHeight = cached_.height / scale;
-  float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockHeight) / 2 : r.y + blockHeight;
+  float top = row == 0   ? r.yMax()
+              : row == 1 ? r.y + (r.height + blockHeight) / 2
+                         : r.y + blockHeight;
   for (size_t l = 0; l < cached_.lineStarts.size(); ++l) {
     float lineWidth = cached_.lineWidths[l] / scale;
-    float left = column == 0 ? r.x : column == 1 ? r.x + (r.width - lineWidth) / 2 : r.xMax() - lineWidth;
-    size_t end = l + 1 < cached_.lineStarts.size() ? cached_.lineStarts[l + 1] : cached_.pieces.size();
+    float left = column == 0   ? r.x
+                 : column == 1 ? r.x + (r.width - lineWidth) / 2
+                               : r.xMax() - lineWidth;
+    size_t end =
+        l + 1 < cached_.lineStarts.size() ? cached_.lineStarts[l + 1] : cached_.pieces.size();
     for (size_t k = cached_.lineStarts[l]; k < end; ++k) {
       const Piece& p = cached_.pieces[k];
       UiRect quad{left + p.x / scale, top - (p.y + p.h) / scale, p.w / scale, p.h / scale};
@@ -193,7 +197,9 @@ void Label::Draw(const UiDrawArgs& args) {
         continue;
       }
       Color c = base;
-      if (p.hasColor) c = {p.color.r * stateTint.r, p.color.g * stateTint.g, p.color.b * stateTint.b, p.color.a * base.a};
+      if (p.hasColor)
+        c = {p.color.r * stateTint.r, p.color.g * stateTint.g, p.color.b * stateTint.b,
+             p.color.a * base.a};
       SpriteRect src{0, 0, p.texture->width(), p.texture->height()};
       args.painter.Quad(p.texture.get(), src, args.toPixels, quad, c);
     }

@@ -50,13 +50,12 @@ class Label : public Graphic {
   };
   struct Layout {
     std::vector<Piece> pieces;
-    float width = 0, height = 0;  // of the whole block, pixels
-    std::vector<float> lineWidths;  // pixels, per line
+    float width = 0, height = 0;     // of the whole block, pixels
+    std::vector<float> lineWidths;   // pixels, per line
     std::vector<size_t> lineStarts;  // first piece of each line
   };
   // Lays out `text` at `pixelSize` (no wrapping when maxWidth <= 0).
-  static Layout Build(const std::string& text, bool rich, bool bold, int pixelSize,
-                      float maxWidth);
+  static Layout Build(const std::string& text, bool rich, bool bold, int pixelSize, float maxWidth);
 
  private:
   struct Key {

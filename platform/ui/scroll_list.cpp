@@ -66,7 +66,9 @@ void ScrollList::SetScrollOffset(float offset) {
   Layout();
 }
 
-void ScrollList::ScrollToIndex(int index) { SetScrollOffset(index * Stride()); }
+void ScrollList::ScrollToIndex(int index) {
+  SetScrollOffset(index * Stride());
+}
 
 GameObject* ScrollList::RowForIndex(int index) const {
   for (size_t i = 0; i < rows_.size(); ++i) {
@@ -87,7 +89,9 @@ void ScrollList::OnDrag(const PointerEventData& data) {
   dragMoved_ += units;
 }
 
-void ScrollList::OnPointerUp(const PointerEventData&) { dragging_ = false; }
+void ScrollList::OnPointerUp(const PointerEventData&) {
+  dragging_ = false;
+}
 
 void ScrollList::Update() {
   // lists scroll on real time: a paused game still browses its menus

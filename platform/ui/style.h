@@ -21,15 +21,15 @@ constexpr Color Rgb(int rgb, float a = 1) {
 }
 
 struct UiPalette {
-  static constexpr Color background = Rgb(0xFDF6EC);  // warm cream
+  static constexpr Color background = Rgb(0xFDF6EC);     // warm cream
   static constexpr Color backgroundAlt = Rgb(0xEAF2FB);  // pale sky
   static constexpr Color surface = Rgb(0xFFFFFF);
   static constexpr Color surfaceAlt = Rgb(0xF3EEE6);
   static constexpr Color primary = Rgb(0x4D8AF0);  // blue
-  static constexpr Color accent = Rgb(0xFF8A4C);  // orange
+  static constexpr Color accent = Rgb(0xFF8A4C);   // orange
   static constexpr Color success = Rgb(0x34C18A);  // green
   static constexpr Color warning = Rgb(0xFFC53D);  // sun yellow, also coins and stars
-  static constexpr Color danger = Rgb(0xF0566A);  // coral red
+  static constexpr Color danger = Rgb(0xF0566A);   // coral red
   static constexpr Color purple = Rgb(0x8C6FF0);
   static constexpr Color text = Rgb(0x2E3A59);  // ink
   static constexpr Color textMuted = Rgb(0x8A94AD);
@@ -38,7 +38,9 @@ struct UiPalette {
   static constexpr Color shadow = Rgb(0x1C2333, 0.16f);
 
   // The shade under a coloured face (button sides, pressed look).
-  static constexpr Color Darken(Color c, float k = 0.78f) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+  static constexpr Color Darken(Color c, float k = 0.78f) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+  }
 };
 
 class UiStyle {
@@ -58,7 +60,8 @@ class UiStyle {
   // A detached root canvas filling the view (dialog templates start from one).
   static std::unique_ptr<GameObject> NewCanvas(const std::string& name, int sortingOrder = 0);
   // A child object with a rect transform, centred with `size`.
-  static GameObject* AddUiObject(GameObject* parent, const std::string& name, Vec2 size = {100, 100});
+  static GameObject* AddUiObject(GameObject* parent, const std::string& name,
+                                 Vec2 size = {100, 100});
   // A flat or sprite image filling a new child of `size`.
   static Image* AddImage(GameObject* parent, const std::string& name, Vec2 size, Color color,
                          SpritePtr sprite = nullptr);
@@ -71,5 +74,6 @@ class UiStyle {
                            Color color = UiPalette::primary);
   static Label* AddLabel(GameObject* parent, const std::string& text, float fontSize = kBodySize,
                          Color color = UiPalette::text, Vec2 size = {900, 120});
-  static Label* AddTitle(GameObject* parent, const std::string& text, Color color = UiPalette::text);
+  static Label* AddTitle(GameObject* parent, const std::string& text,
+                         Color color = UiPalette::text);
 };

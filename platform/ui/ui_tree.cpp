@@ -75,9 +75,8 @@ class Walker {
         ctx.rect.x -= offset.x;  // a plain object sees its parent's rect from its own origin
         ctx.rect.y -= offset.y;
       }
-      ctx.toPixels = parent->toPixels *
-                     Affine2::Local({pivot.x + offset.x, pivot.y + offset.y, 0},
-                                    t.localEulerAngles().z, t.localScale());
+      ctx.toPixels = parent->toPixels * Affine2::Local({pivot.x + offset.x, pivot.y + offset.y, 0},
+                                                       t.localEulerAngles().z, t.localScale());
       if (canvas && canvas->overrideSorting) ctx.batch = NewBatch(canvas->sortingOrder);
     }
     if (auto* rt = object->GetComponent<RectTransform>()) {
@@ -147,7 +146,8 @@ std::vector<UiNode> UiTree::Collect() {
   std::stable_sort(walker.batches.begin(), walker.batches.end(),
                    [](const Batch& a, const Batch& b) { return a.order < b.order; });
   std::vector<UiNode> nodes;
-  for (auto& batch : walker.batches) nodes.insert(nodes.end(), batch.nodes.begin(), batch.nodes.end());
+  for (auto& batch : walker.batches)
+    nodes.insert(nodes.end(), batch.nodes.begin(), batch.nodes.end());
   return nodes;
 }
 

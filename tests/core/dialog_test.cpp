@@ -195,3 +195,16 @@ TEST_F(DialogTest, MissingTemplateIsAnErrorNamingTheClass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogTest, ASceneChangeEndsTheSceneDialogs) {
+  SceneManager::RegisterScene("test/elsewhere", [](Scene&) {});
+  DialogA::Open();
+  ASSERT_NE(DialogA::Instance(), nullptr);
+  SceneManager::LoadSceneImmediate("test/elsewhere");
+  EXPECT_EQ(DialogA::Instance(), nullptr);
+  EXPECT_EQ(MenuManager::Instance(), nullptr);
+}
+
+}  // namespace

@@ -56,6 +56,8 @@ class UiTest : public EngineTest {
 };
 
 inline bool Near(RgbaPixel p, Color c, int tolerance = 6) {
-  auto close = [&](uint8_t v, float f) { return std::abs(v - static_cast<int>(f * 255 + 0.5f)) <= tolerance; };
+  auto close = [&](uint8_t v, float f) {
+    return std::abs(v - static_cast<int>(f * 255 + 0.5f)) <= tolerance;
+  };
   return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
 }

@@ -25,7 +25,8 @@ class PointerProbe : public Component,
                      public IPointerUpHandler,
                      public IPointerClickHandler {
  public:
-  PointerProbe(std::string name, std::vector<std::string>* log) : name_(std::move(name)), log_(log) {}
+  PointerProbe(std::string name, std::vector<std::string>* log)
+      : name_(std::move(name)), log_(log) {}
   void OnPointerDown(const PointerEventData& d) override {
     log_->push_back(name_ + ".down");
     lastWorld = d.worldPosition;

@@ -14,8 +14,12 @@ std::string Describe(const std::vector<RichTextRun>& runs) {
   std::string out;
   for (const RichTextRun& r : runs) {
     switch (r.kind) {
-      case RichTextRun::Kind::LineBreak: out += "|"; break;
-      case RichTextRun::Kind::Sprite: out += "[" + r.sprite + "]"; break;
+      case RichTextRun::Kind::LineBreak:
+        out += "|";
+        break;
+      case RichTextRun::Kind::Sprite:
+        out += "[" + r.sprite + "]";
+        break;
       case RichTextRun::Kind::Text:
         if (!r.hasColor) {
           out += r.text;
@@ -49,8 +53,8 @@ TEST(RichTextTest, ParsesSpansSpritesAndLeavesUnknownMarkupAsText) {
       {"<sprite name=\"star\"> x3", "[star] x3"},
       {"<sprite name=star>", "[star]"},
       {"line1\nline2", "line1|line2"},
-      {"<b>bold</b>", "<b>bold</b>"},           // unknown tags stay text
-      {"<#GG0000>no", "<#GG0000>no"},           // bad colour
+      {"<b>bold</b>", "<b>bold</b>"},            // unknown tags stay text
+      {"<#GG0000>no", "<#GG0000>no"},            // bad colour
       {"<sprite index=1>", "<sprite index=1>"},  // no sprite named
       {"<sprite=\"coin\" index=-1>", "<sprite=\"coin\" index=-1>"},
       {"a < b > c", "a < b > c"},
@@ -120,7 +124,7 @@ TEST_F(UiTest, LayoutFollowsTheViewAndTheTransformOnTop) {
   child->transform().SetLocalPosition({50, 0, 0});
   engine->Step();
   auto* crt = child->GetComponent<RectTransform>();
-  EXPECT_TRUE(crt->ContainsScreenPoint({480 + 25 + 45, 910}));   // 100 units wide, doubled
+  EXPECT_TRUE(crt->ContainsScreenPoint({480 + 25 + 45, 910}));  // 100 units wide, doubled
   EXPECT_FALSE(crt->ContainsScreenPoint({480 + 25 + 55, 910}));
 }
 
@@ -133,7 +137,8 @@ TEST_F(UiTest, LabelWrapsAtItsWidthAndReusesItsLayout) {
   EXPECT_GT(wrapped.height, one.height);
 
   // a sprite stands in the line at the text's height
-  Label::Layout withSprite = Label::Build("5 <sprite name=\"" + Sprites::White()->name + "\">", true, false, 26, 0);
+  Label::Layout withSprite =
+      Label::Build("5 <sprite name=\"" + Sprites::White()->name + "\">", true, false, 26, 0);
   ASSERT_EQ(withSprite.pieces.size(), 2u);
   EXPECT_NEAR(withSprite.pieces[1].h, withSprite.pieces[1].w, 0.5f);
   EXPECT_GT(withSprite.pieces[1].h, 20);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen_capture.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
@@ -72,6 +73,17 @@ TEST_F(UiTest, WorldSpritesDrawBySortingOrderBehindTheUi) {
   engine->Step();
   EXPECT_TRUE(Near(PixelAtCanvas({0, 0}), kGreen));
 
+  // a mesh triangle in local units, with a bad index that must be dropped
+  auto* mesh = GameObject::Create("Mesh")->AddComponent<MeshRenderer>();
+  mesh->vertices = {{-1, -1}, {1, -1}, {0, 1}};
+  mesh->colors = {kBlue, kBlue, kBlue};
+  mesh->triangles = {0, 1, 2, 0, 1, 7};
+  mesh->sortingOrder = 9;
+  mesh->transform().SetLocalPosition({0, 3, 0});
+  engine->Step();
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 600}), kBlue));     // inside the triangle
+  EXPECT_FALSE(Near(PixelAtCanvas({180, 780}), kBlue));  // beside its tip
+
   MakeImage(MakeCanvas(), {0, 0}, {100, 100}, kBlue);
   engine->Step();
   EXPECT_TRUE(Near(PixelAtCanvas({0, 0}), kBlue));
@@ -100,7 +112,8 @@ TEST_F(UiTest, StyledScreenCapturesAsAPngWithContent) {
   UiStyle::AddImage(canvas, "Background", {}, UiPalette::backgroundAlt)
       ->GetComponent<RectTransform>()
       ->Stretch();
-  UiStyle::AddTitle(canvas, "Puzzle Trio")->GetComponent<RectTransform>()->anchoredPosition = {0, -200};
+  UiStyle::AddTitle(canvas, "Puzzle Trio")->GetComponent<RectTransform>()->anchoredPosition = {
+      0, -200};
   GameObject* panel = UiStyle::AddPanel(canvas, {900, 900});
   std::vector<unsigned char> coin(48 * 48 * 4);
   for (int y = 0; y < 48; ++y)
@@ -110,7 +123,10 @@ TEST_F(UiTest, StyledScreenCapturesAsAPngWithContent) {
       p[0] = 255, p[1] = 197, p[2] = 61, p[3] = in ? 255 : 0;
     }
   Sprites::FromPixels("coin", 48, 48, coin.data());
-  Label* body = UiStyle::AddLabel(panel, "Collect <#FF8A4C>three</color> stars and earn 50 <sprite=\"coin\" index=0> on every level.", UiStyle::kBodySize, UiPalette::text, {780, 300});
+  Label* body = UiStyle::AddLabel(
+      panel,
+      "Collect <#FF8A4C>three</color> stars and earn 50 <sprite=\"coin\" index=0> on every level.",
+      UiStyle::kBodySize, UiPalette::text, {780, 300});
   body->GetComponent<RectTransform>()->anchoredPosition = {0, 220};
   UiStyle::AddButton(panel, "Play", {600, UiStyle::kButtonHeight}, UiPalette::success)
       ->GetComponent<RectTransform>()

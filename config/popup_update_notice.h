@@ -1,0 +1,43 @@
+#pragma once
+// Tells the player that a newer version is published and leads to the application's store
+// page.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "config/version_data.h"
+#include "core/dialog.h"
+
+class Label;
+class Button;
+
+class PopupUpdateNotice : public Dialog<PopupUpdateNotice> {
+ public:
+  static constexpr const char* kTemplateName = "dialogs/PopupUpdateNotice";
+
+  Handle<Label> labelDescription;
+  Handle<Button> buttonUpdate;
+  Handle<Button> buttonClose;
+
+  // Opens the dialog with "Version: <version>\n<description>".
+  static void Show(const VersionData& data);
+  static void Hide() { Close(); }
+
+  // The text shown for a record: the version in its shortest decimal form, then the notes.
+  static std::string DescriptionText(const VersionData& data);
+  // The store's page of this application.
+  static std::string StorePageAddress();
+  // Opens an address on the device; the desktop logs it. Replaceable for tests.
+  static inline std::function<void(const std::string&)> openAddress;
+
+  // The dialog's view, and its registration as the template of kTemplateName.
+  static std::unique_ptr<GameObject> BuildView();
+  static void RegisterTemplate();
+
+ protected:
+  void Start() override;
+
+ private:
+  void OnClickUpdate();
+};

@@ -98,7 +98,9 @@ template <Record R>
 void Read(const Json& value, R& out, const std::string& path) {
   if (!value.is_object()) Fail(path.empty() ? "the record" : path, "an object", value);
   R fresh{};
-  for (const auto& [name, member] : value.items()) {
+  for (const auto& entry : value.items()) {
+    const std::string& name = entry.key();
+    const Json& member = entry.value();
     bool matched = false;
     fresh.VisitFields([&](const char* field, auto& slot) {
       if (matched || !EqualsIgnoreCase(name, field)) return;

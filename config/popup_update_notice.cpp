@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "config/application_identity.h"
+#include "platform/app_info.h"
 #include "platform/log.h"
 #include "platform/templates.h"
 #include "platform/ui/animator.h"
@@ -26,10 +26,6 @@ std::string PopupUpdateNotice::DescriptionText(const VersionData& data) {
   return "Version: " + shortest + "\n" + data.description;
 }
 
-std::string PopupUpdateNotice::StorePageAddress() {
-  return "market://details?id=" + ApplicationIdentity::Identifier();
-}
-
 void PopupUpdateNotice::Start() {
   Handle<PopupUpdateNotice> self = this;
   if (buttonClose) buttonClose->AddOnClick([] { Hide(); });
@@ -40,12 +36,7 @@ void PopupUpdateNotice::Start() {
 }
 
 void PopupUpdateNotice::OnClickUpdate() {
-  std::string address = StorePageAddress();
-  if (openAddress) {
-    openAddress(address);
-  } else {
-    Log::Info("open " + address);
-  }
+  AppInfo::OpenStorePage();
   Hide();
 }
 

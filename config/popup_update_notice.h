@@ -26,10 +26,6 @@ class PopupUpdateNotice : public Dialog<PopupUpdateNotice> {
 
   // The text shown for a record: the version in its shortest decimal form, then the notes.
   static std::string DescriptionText(const VersionData& data);
-  // The store's page of this application.
-  static std::string StorePageAddress();
-  // Opens an address on the device; the desktop logs it. Replaceable for tests.
-  static inline std::function<void(const std::string&)> openAddress;
 
   // The dialog's view, and its registration as the template of kTemplateName.
   static std::unique_ptr<GameObject> BuildView();

@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "config/application_identity.h"
+#include "platform/app_info.h"
 #include "core/game_utilities_helper.h"
 #include "core/module_player_pref_manager.h"
 #include "core/qor_log.h"
@@ -18,7 +18,7 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 RemoteClientData RemoteClientData::Current() {
-  return RemoteClientData{ApplicationIdentity::Identifier(), ApplicationIdentity::Version()};
+  return RemoteClientData{AppInfo::Identifier(), AppInfo::Version()};
 }
 
 std::string RemoteClientData::ToJson() const {

@@ -1,6 +1,6 @@
 #include "config/remote_settings_manager.h"
 
-#include "config/application_identity.h"
+#include "platform/app_info.h"
 #include "config/random_choice.h"
 #include "core/event_manager.h"
 #include "core/pref_keys.h"
@@ -57,7 +57,7 @@ int RemoteSettingsManager::GetRandomBonusCoin() const {
 
 void RemoteSettingsManager::HandleVersionActive() {
   const std::string& version = VersionActiveSetting.version;
-  if (version.empty() || version != ApplicationIdentity::Version()) {
+  if (version.empty() || version != AppInfo::Version()) {
     Log::Info("Zel-Version active fail different version!");
     return;
   }

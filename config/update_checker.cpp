@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "config/application_identity.h"
+#include "platform/app_info.h"
 #include "config/json_record.h"
 #include "config/popup_update_notice.h"
 #include "platform/http_client.h"
@@ -33,7 +33,7 @@ void UpdateChecker::OnDestroy() {
 }
 
 Sequence UpdateChecker::CheckingUpdate() {
-  if (std::optional<float> parsed = ParseVersion(ApplicationIdentity::Version())) {
+  if (std::optional<float> parsed = ParseVersion(AppInfo::Version())) {
     currentVersion = *parsed;
   }
   if (updateCheckUrl.empty()) co_return;  // no address configured: nothing to compare with

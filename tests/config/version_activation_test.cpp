@@ -8,6 +8,7 @@
 #include "config/update_checker.h"
 #include "core/menu_manager.h"
 #include "core/pref_keys.h"
+#include "platform/app_info.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "remote_config_fixture.h"
@@ -135,7 +136,7 @@ class UpdateCheckerTest : public RemoteConfigTest {
     SceneManager::GetActiveScene().Add(std::move(menus));
   }
   void TearDown() override {
-    PopupUpdateNotice::openAddress = nullptr;
+    AppInfo::ClearOpenedAddresses();
     RemoteConfigTest::TearDown();
   }
   // Starts a checker and steps until its request was answered.
@@ -213,8 +214,7 @@ TEST_F(UpdateCheckerTest, SameVersionFailedDownloadOrBadRecordShowsNothing) {
 }
 
 TEST_F(UpdateCheckerTest, UpdateButtonOpensTheStorePageAndBothButtonsClose) {
-  std::vector<std::string> opened;
-  PopupUpdateNotice::openAddress = [&](const std::string& address) { opened.push_back(address); };
+  AppInfo::ClearOpenedAddresses();
   for (bool update : {true, false}) {
     PopupUpdateNotice::Show(VersionData{2.25f, "Notes"});
     engine->StepFrames(2);
@@ -226,7 +226,8 @@ TEST_F(UpdateCheckerTest, UpdateButtonOpensTheStorePageAndBothButtonsClose) {
     engine->StepSeconds(0.5);
     EXPECT_FALSE(Shown());
   }
-  EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=com.puzzletrio.test"});
+  EXPECT_EQ(AppInfo::OpenedAddresses(),
+            std::vector<std::string>{"market://details?id=com.puzzletrio.test"});
 }
 
 }  // namespace

@@ -46,7 +46,6 @@ void ReadText(const char* section, const char* name, std::string& target) {
 void AddRemoteConfigServices(Scene& scene) {
   constexpr const char* kServer = "RemoteServerSelf";
   constexpr const char* kSettings = "RemoteSettingsManager";
-  constexpr const char* kChecker = "UpdateChecker";
   const char* tag = RemoteServerSelf::TAG;
 
   std::unique_ptr<GameObject> object = GameObject::New("RemoteSettingsManager");
@@ -71,10 +70,15 @@ void AddRemoteConfigServices(Scene& scene) {
   ReadText(kSettings, "brainSettingText", manager->brainSettingText);
   ReadText(kSettings, "blockPuzzleSettingText", manager->blockPuzzleSettingText);
 
-  // the scene that shows the notice lists this template in its menu manager
+  scene.Add(std::move(object));
+}
+
+void AddUpdateChecker(Scene& scene) {
+  constexpr const char* kChecker = "UpdateChecker";
+  // the scene lists this template in its menu manager, so the notice can open there
   PopupUpdateNotice::RegisterTemplate();
+  std::unique_ptr<GameObject> object = GameObject::New(kChecker);
   auto* checker = object->AddComponent<UpdateChecker>();
   ReadMember(kChecker, kChecker, "updateCheckUrl", checker->updateCheckUrl);
-
   scene.Add(std::move(object));
 }

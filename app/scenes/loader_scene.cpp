@@ -1,7 +1,6 @@
 #include "app/scenes/game_art.h"
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/scene_kit.h"
-#include "config/remote_config_services.h"
 #include "core/scene_setup.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -9,7 +8,6 @@
 
 void BuildLoaderScene(Scene& scene) {
   scene_kit::AddPersistentServices(scene);
-  AddRemoteConfigServices(scene);
   scene_kit::AddCamera(scene);
   GameObject* screen = scene_kit::AddScreen(scene, "LoaderScreen", UiPalette::backgroundAlt,
                                             UiPalette::background);

@@ -1,11 +1,14 @@
 #include <string>
 
 #include "app/hub/button_change_scene.h"
+#include "app/hub/button_game_block_puzzle.h"
 #include "app/scenes/dialog_templates.h"
 #include "app/scenes/game_art.h"
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/icons.h"
 #include "app/scenes/scene_kit.h"
+#include "config/popup_update_notice.h"
+#include "config/remote_config_services.h"
 #include "core/button_sound_status.h"
 #include "core/popup_common.h"
 #include "core/sound_manager.h"
@@ -93,8 +96,10 @@ void AddSoundButton(GameObject* screen) {
 void BuildStartScene(Scene& scene) {
   scene_kit::AddPersistentServices(scene);
   scene_kit::AddCamera(scene);
-  scene_kit::AddMenuManager(scene,
-                            {DialogTemplate::Of<PopupCommon>(dialog_templates::kPopupCommon)});
+  scene_kit::AddMenuManager(
+      scene, {DialogTemplate::Of<PopupCommon>(dialog_templates::kPopupCommon),
+              DialogTemplate::Of<PopupUpdateNotice>(PopupUpdateNotice::kTemplateName)});
+  AddUpdateChecker(scene);
   AddSound(scene);
 
   GameObject* screen = scene_kit::AddScreen(scene, "HubScreen", UiPalette::backgroundAlt,
@@ -116,6 +121,7 @@ void BuildStartScene(Scene& scene) {
   Button* blocks = AddGameCard(screen, -60, "Block Puzzle", "Fill rows and columns to clear.",
                                UiPalette::primary, game_art::AddBlockPuzzleArt);
   blocks->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BlockPuzzle;
+  blocks->gameObject()->parent()->AddComponent<ButtonGameBlockPuzzle>();  // the whole card
   Button* physics = AddGameCard(screen, -510, "Physics Draw", "Draw lines, guide the balls.",
                                 UiPalette::purple, game_art::AddPhysicsArt);
   physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;

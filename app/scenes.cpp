@@ -17,6 +17,4 @@ void RegisterApplicationScenes() {
   SceneManager::RegisterScene(SceneName(GameScenes::Game_BrainPhysics), BuildPhysicsScene);
 }
 
-std::string FirstSceneName() {
-  return SceneName(GameScenes::Scene_ImportantLoader);
-}
+std::string FirstSceneName() { return SceneName(GameScenes::Scene_ImportantLoader); }

@@ -28,8 +28,8 @@ void RateController::SetRateStatus(bool enable) {
 
 void RateController::ShowPopupRate() {
   if (IsRated()) return;
-  if (GetPlayedTimes() < EconomySettings::TotalPlayTimesToStartAskRate()) return;
-  if (playedTimes >= EconomySettings::PlayTimesAskForRate()) {
+  if (GetPlayedTimes() < EconomySettings::Game().TotalPlayTimesToStartAskRate) return;
+  if (playedTimes >= EconomySettings::Game().PlayTimesAskForRate) {
     MenuAskForRate::Show(nullptr, nullptr);
     playedTimes = 0;
   }

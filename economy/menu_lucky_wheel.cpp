@@ -38,7 +38,7 @@ void MenuLuckyWheel::Start() {
     buttonCoinSpin->AddOnClick([self] {
       if (self) self->OnClickCoinSpin();
     });
-  if (textCost) textCost->SetText(MoneyFormat::N0(EconomySettings::CostLuckySpin()));
+  if (textCost) textCost->SetText(MoneyFormat::N0(EconomySettings::Game().CostLuckySpin));
   if (luckyWheel) {
     luckyWheel->maxItems = static_cast<int>(luckyWheelItems.size());
     luckyWheel->EventWheelRotateFinish_Post.push_back([self](int index) {
@@ -48,7 +48,7 @@ void MenuLuckyWheel::Start() {
 }
 
 void MenuLuckyWheel::CheckButtonSpin() {
-  bool free = rotateTime < EconomySettings::LuckySpinFreeMax();
+  bool free = rotateTime < EconomySettings::Game().LuckySpinFreeMax;
   if (buttonFreeSpin) buttonFreeSpin->gameObject()->SetActive(free);
   if (buttonCoinSpin) buttonCoinSpin->gameObject()->SetActive(!free);
 }
@@ -64,7 +64,7 @@ void MenuLuckyWheel::OnClickFreeSpin() {
 void MenuLuckyWheel::OnClickCoinSpin() {
   if (IsRotating) return;
   Handle<MenuLuckyWheel> self = this;
-  MoneyManager::Instance()->UseMoneyToBuy(EconomySettings::CostLuckySpin(), [self](bool paid) {
+  MoneyManager::Instance()->UseMoneyToBuy(EconomySettings::Game().CostLuckySpin, [self](bool paid) {
     if (!paid) {
       PopupNotEnoughMoney::Show();
       return;

@@ -5,7 +5,7 @@
 #include "economy/popup_free_coin.h"
 
 void PopupFreeCoinController::Show() {
-  if (OfferPacing::Count(playedTimes, EconomySettings::TimesPlayToShowBonusMoney())) {
+  if (OfferPacing::Count(playedTimes, EconomySettings::Game().TimesPlayToShowBonusMoney)) {
     PopupFreeCoin::Show();
   }
 }

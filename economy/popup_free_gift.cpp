@@ -86,7 +86,7 @@ void PopupFreeGift::NextGift(bool wait) {
     return;
   }
   if (buttonGift) buttonGift->gameObject()->SetActive(false);
-  wait_ = StartSequence(ShowButtonLater(EconomySettings::IntervalFreeGiftBox()));
+  wait_ = StartSequence(ShowButtonLater(EconomySettings::Game().IntervalFreeGiftBox));
 }
 
 Sequence PopupFreeGift::ShowButtonLater(float seconds) {

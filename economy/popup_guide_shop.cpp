@@ -8,7 +8,7 @@
 void PopupGuideShop::Show() {
   PlayerPrefManager* prefs = PlayerPrefManager::Instance();
   if (prefs->IsShopGuided()) return;
-  if (!OfferPacing::Count(playedTimes, EconomySettings::TimesPlayToShowGuideShop())) return;
+  if (!OfferPacing::Count(playedTimes, EconomySettings::Game().TimesPlayToShowGuideShop)) return;
   prefs->SetShopGuidedStatus(true);
   PopupGoToShop::Show();
 }

@@ -11,7 +11,8 @@
 void PopupFreeGift::Start() {
   if (!defination) return;
   // the base itself hands out nothing: a game's own definition is needed
-  if (typeid(*defination.get()) == typeid(FreeGiftDefination)) {
+  const FreeGiftDefination& kind = *defination.get();
+  if (typeid(kind) == typeid(FreeGiftDefination)) {
     Log::Error("Gift Defination is empty!");
     return;
   }

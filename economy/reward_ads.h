@@ -18,4 +18,9 @@ class RewardAds {
   static void HideAllBanerAds();
   // A native ad panel of `unit` at a view position (fractions) and scale.
   static void ShowNative(const std::string& unit, Vec2 position, float scale);
+
+  // Stands in for the ad manager's rewarded video (tests): called with the reward action,
+  // returns whether a video was shown. Empty: no video.
+  using RewardHandler = std::function<bool(std::function<void()>)>;
+  static void SetRewardHandler(RewardHandler handler);
 };

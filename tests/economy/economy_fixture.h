@@ -15,6 +15,7 @@
 #include "economy/economy_views.h"
 #include "economy/popup_free_coin_controller.h"
 #include "economy/popup_guide_shop.h"
+#include "economy/reward_ads.h"
 #include "platform/analytics.h"
 #include "platform/app_info.h"
 #include "platform/engine.h"
@@ -37,9 +38,12 @@ class EconomyTest : public ::testing::Test {
     backend = std::make_unique<HeadlessBackend>(540, 960);
     ASSERT_TRUE(backend->ok());
     backend->Attach(*engine);
+    // frames are drawn only where a test looks at the layout (RenderFrame)
+    engine->SetRenderPhase(nullptr);
     EventManager::Instance()->RemoveAllListeners();
     Analytics::ClearSent();
     AppInfo::SetRecordOnly(true);
+    RewardAds::SetRewardHandler(nullptr);
     AppInfo::ClearOpenedAddresses();
     PopupFreeCoinController::playedTimes = 0;
     PopupGuideShop::playedTimes = 0;
@@ -57,6 +61,7 @@ class EconomyTest : public ::testing::Test {
     SceneManager::GetActiveScene().Add(std::move(menus));
   }
   void TearDown() override {
+    RewardAds::SetRewardHandler(nullptr);
     backend.reset();
     engine.reset();
     Input::Reset();
@@ -75,6 +80,16 @@ class EconomyTest : public ::testing::Test {
     engine->Step();
   }
 
+  // Rewarded videos that are watched to the end (`earn`) or skipped; counts the requests.
+  void VideosEarn(bool earn) {
+    RewardAds::SetRewardHandler([this, earn](std::function<void()> onReward) {
+      ++videos;
+      if (earn) onReward();
+      return true;
+    });
+  }
+
+  int videos = 0;
   std::unique_ptr<Engine> engine;
   std::unique_ptr<HeadlessBackend> backend;
   RemoteSettingsManager* settings = nullptr;

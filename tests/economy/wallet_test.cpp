@@ -162,7 +162,8 @@ TEST_F(WalletTest, BalanceLabelShowsN0AndAPopUpForEachChange) {
   wallet->AddMoney(-1000);
   wallet->AddMoney(0);
   std::vector<std::string> shown;
-  for (auto* effect : money->textEffectPosition->GetComponentsInChildren<ChangeMoneyAmountEffect>()) {
+  for (auto* effect :
+       money->textEffectPosition->GetComponentsInChildren<ChangeMoneyAmountEffect>()) {
     shown.push_back(effect->text->text);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"+250", "-1,000", "0"}));

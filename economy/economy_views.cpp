@@ -116,11 +116,11 @@ std::unique_ptr<GameObject> EconomyViews::BuildMenuLuckyWheel(int slotCount,
   AddTitle(card, "Lucky Wheel", 680);
   Label* subtitle = UiStyle::AddLabel(card, "Spin to win a prize!", UiStyle::kSmallSize,
                                       UiPalette::textMuted, {860, 70});
-  Place(subtitle, {0, 600});
+  Place(subtitle, {0, 612});
   menu->buttonBack = AddCloseCross(card, cardSize);
 
   const float diameter = 860;
-  const Vec2 centre{0, 90};
+  const Vec2 centre{0, 60};
   GameObject* stage = UiStyle::AddUiObject(card, "Stage", {diameter, diameter});
   Place(stage, centre);
   Image* shadow = UiStyle::AddImage(stage, "Shadow", {diameter, diameter}, UiPalette::shadow,
@@ -136,17 +136,17 @@ std::unique_ptr<GameObject> EconomyViews::BuildMenuLuckyWheel(int slotCount,
   wheel->maxItems = slotCount;
   for (int i = 0; i < slotCount; ++i) {
     float angle = WheelArt::SlotAngle(i, slotCount);
-    float radius = diameter * 0.31f;
+    float radius = diameter * 0.33f;
     GameObject* slot =
         UiStyle::AddUiObject(face->gameObject(), "Slot" + std::to_string(i), {200, 250});
     Place(slot, {radius * std::cos(angle * kDegrees), radius * std::sin(angle * kDegrees)});
     // the slot's up points away from the centre
     slot->transform().SetLocalEulerAngles({0, 0, angle - 90});
-    Image* icon = UiStyle::AddImage(slot, "Icon", {96, 96}, Color::White());
+    Image* icon = UiStyle::AddImage(slot, "Icon", {84, 84}, Color::White());
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    Place(icon, {0, 62});
-    Label* amount = UiStyle::AddLabel(slot, "", 44, UiPalette::textOnColor, {200, 70});
+    Place(icon, {0, 52});
+    Label* amount = UiStyle::AddLabel(slot, "", 38, UiPalette::textOnColor, {200, 70});
     amount->bold = true;
     amount->wrapping = false;
     Place(amount, {0, -20});

@@ -119,6 +119,12 @@ TEST_F(WheelTest, SpinPaysTheSlotUnderThePointerAndRefusesWhileTurning) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->luckyWheelItems.size(), 12u);
   EXPECT_EQ(menu->textCost->text, "1,000");
+  const char* shots = std::getenv("PT_ECONOMY_SHOTS");  // a folder to keep the frames in
+  if (shots) {
+    engine->StepSeconds(0.5);
+    backend->RenderFrame();
+    ScreenCapture::WritePng(Capture(), std::string(shots) + "/wheel_idle.png");
+  }
 
   menu->SpinWheel();
   EXPECT_TRUE(menu->IsRotating);
@@ -148,8 +154,10 @@ TEST_F(WheelTest, SpinPaysTheSlotUnderThePointerAndRefusesWhileTurning) {
 
   // the slot that was paid is the one under the pointer
   backend->RenderFrame();
-  if (const char* shot = std::getenv("PT_ECONOMY_SHOTS")) {
-    ScreenCapture::WritePng(Capture(), std::string(shot) + "/wheel.png");
+  if (shots) {
+    engine->StepSeconds(0.5);
+    backend->RenderFrame();
+    ScreenCapture::WritePng(Capture(), std::string(shots) + "/wheel_prize.png");
   }
   GameObject* stage = menu->luckyWheel->wheelObject->parent();
   Vec2 pointer =

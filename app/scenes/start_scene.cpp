@@ -112,29 +112,29 @@ void BuildStartScene(Scene& scene) {
   GameObject* screen = scene_kit::AddScreen(scene, "HubScreen", UiPalette::backgroundAlt,
                                             UiPalette::background);
   Label* title = UiStyle::AddTitle(screen, "Puzzle Trio");
-  title->GetComponent<RectTransform>()->anchoredPosition = {0, -150};
+  title->GetComponent<RectTransform>()->anchoredPosition = {0, -250};
   Label* subtitle = UiStyle::AddLabel(screen, "Pick a puzzle", UiStyle::kBodySize,
                                       UiPalette::textMuted);
   auto* subtitleRect = subtitle->GetComponent<RectTransform>();
   subtitleRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-  subtitleRect->anchoredPosition = {0, -260};
+  subtitleRect->anchoredPosition = {0, -360};
   AddSoundButton(screen);
-  // the coin balance of all games, at the foot of the hub
-  GameObject* footer = UiStyle::AddUiObject(screen, "Footer", {1080, 240});
-  footer->GetComponent<RectTransform>()->SetAnchors({0.5f, 0}, {0.5f, 0});
-  footer->GetComponent<RectTransform>()->anchoredPosition = {0, 125};
-  EconomyViews::AddBalance(footer, {0, 0});
+  // the coin balance of all games, top left across from the sound switch
+  GameObject* corner = UiStyle::AddUiObject(screen, "BalanceCorner", {380, 120});
+  corner->GetComponent<RectTransform>()->SetAnchors({0, 1}, {0, 1});
+  corner->GetComponent<RectTransform>()->anchoredPosition = {230, -110};
+  EconomyViews::AddBalance(corner, {0, 0});
 
-  Button* unblock = AddGameCard(screen, 390, "Unblock", "Slide the blocks, free the red one.",
+  Button* unblock = AddGameCard(screen, 300, "Unblock", "Slide the blocks, free the red one.",
                                 UiPalette::danger, game_art::AddUnblockArt);
   unblock->AddOnClick([] {
     PopupCommon::Show("The unblock puzzle opens here in the next update.", nullptr, nullptr);
   });
-  Button* blocks = AddGameCard(screen, -60, "Block Puzzle", "Fill rows and columns to clear.",
+  Button* blocks = AddGameCard(screen, -150, "Block Puzzle", "Fill rows and columns to clear.",
                                UiPalette::primary, game_art::AddBlockPuzzleArt);
   blocks->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BlockPuzzle;
   blocks->gameObject()->parent()->AddComponent<ButtonGameBlockPuzzle>();  // the whole card
-  Button* physics = AddGameCard(screen, -510, "Physics Draw", "Draw lines, guide the balls.",
+  Button* physics = AddGameCard(screen, -600, "Physics Draw", "Draw lines, guide the balls.",
                                 UiPalette::purple, game_art::AddPhysicsArt);
   physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;
 }

@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include "platform/audio.h"
+#include "app/scenes.h"
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -77,19 +79,18 @@ TEST(ProgramBalance, HubShowsTheStoredBalanceWithGroupSeparators) {
   ASSERT_TRUE(LoadPng(dir / "hub.png", shot));
   ASSERT_EQ(shot.width, 540);
 
-  // the balance widget as the hub places it, drawn here with a given text
+  // the hub itself, built here, draws its balance label with a given text
   Log::SetStderr(false);
+  Audio::Init(true);
   Engine engine;
   HeadlessBackend backend(540, 960);
   ASSERT_TRUE(backend.ok());
   backend.Attach(engine);
-  EconomyViews::RegisterTemplates();
-  auto screen = UiStyle::NewCanvas("Hub");
-  GameObject* footer = UiStyle::AddUiObject(screen.get(), "Footer", {1080, 240});
-  footer->GetComponent<RectTransform>()->SetAnchors({0.5f, 0}, {0.5f, 0});
-  footer->GetComponent<RectTransform>()->anchoredPosition = {0, 125};
-  TextMoney* money = EconomyViews::AddBalance(footer, {0, 0});
-  SceneManager::GetActiveScene().Add(std::move(screen));
+  RegisterApplicationScenes();
+  SceneManager::LoadSceneImmediate("Scene_StartGame");
+  engine.StepFrames(30);
+  TextMoney* money = FindObjectOfType<TextMoney>();
+  ASSERT_NE(money, nullptr);
   Label* label = money->textMesh.get();
   auto render = [&](const char* text) {
     label->SetText(text);
@@ -113,6 +114,7 @@ TEST(ProgramBalance, HubShowsTheStoredBalanceWithGroupSeparators) {
   EXPECT_GT(Differing(shot, render("12345"), area), 60);
   EXPECT_GT(Differing(shot, render("0"), area), 60);
   backend.Detach();
+  Audio::Shutdown();
   Log::SetStderr(true);
   fs::remove_all(dir);
 }

@@ -6,6 +6,7 @@
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/icons.h"
 #include "app/scenes/scene_kit.h"
+#include "app/scenes/unblock_play_view.h"
 #include "core/button_sound_status.h"
 #include "core/popup_common.h"
 #include "core/sound_manager.h"
@@ -110,8 +111,10 @@ void BuildStartScene(Scene& scene) {
 
   Button* unblock = AddGameCard(screen, 390, "Unblock", "Slide the blocks, free the red one.",
                                 UiPalette::danger, game_art::AddUnblockArt);
-  unblock->AddOnClick([] {
-    PopupCommon::Show("The unblock puzzle opens here in the next update.", nullptr, nullptr);
+  UnblockPlayView* unblockView = unblock_scene::AddUnblockGame(scene, screen);
+  Handle<UnblockPlayView> unblockPlay = unblockView;
+  unblock->AddOnClick([unblockPlay] {
+    if (UnblockPlayView* view = unblockPlay.get()) view->Open(0);
   });
   Button* blocks = AddGameCard(screen, -60, "Block Puzzle", "Fill rows and columns to clear.",
                                UiPalette::primary, game_art::AddBlockPuzzleArt);

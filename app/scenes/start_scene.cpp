@@ -42,8 +42,7 @@ void AddSound(Scene& scene) {
 
 // A game's card: its illustration, name, a line about it and the play button.
 Button* AddGameCard(GameObject* screen, float y, const std::string& name,
-                    const std::string& tagline, Color color,
-                    void (*art)(GameObject*, float)) {
+                    const std::string& tagline, Color color, void (*art)(GameObject*, float)) {
   GameObject* card = UiStyle::AddPanel(screen, {940, 400});
   card->SetName("Card " + name);
   card->GetComponent<RectTransform>()->anchoredPosition = {0, y};
@@ -52,14 +51,14 @@ Button* AddGameCard(GameObject* screen, float y, const std::string& name,
   picture->GetComponent<RectTransform>()->anchoredPosition = {-280, 0};
   art(picture, size);
 
-  Label* title = UiStyle::AddLabel(card, name, UiStyle::kHeadingSize * 0.9f, UiPalette::text,
-                                   {560, 100});
+  Label* title =
+      UiStyle::AddLabel(card, name, UiStyle::kHeadingSize * 0.9f, UiPalette::text, {560, 100});
   title->bold = true;
   title->wrapping = false;
   title->alignment = TextAlignment::Left;
   title->GetComponent<RectTransform>()->anchoredPosition = {160, 110};
-  Label* line = UiStyle::AddLabel(card, tagline, UiStyle::kSmallSize, UiPalette::textMuted,
-                                  {520, 100});
+  Label* line =
+      UiStyle::AddLabel(card, tagline, UiStyle::kSmallSize, UiPalette::textMuted, {520, 100});
   line->alignment = TextAlignment::Left;
   line->GetComponent<RectTransform>()->anchoredPosition = {160, 10};
   Button* play = UiStyle::AddButton(card, "Play", {320, 130}, color);
@@ -73,12 +72,12 @@ void AddSoundButton(GameObject* screen) {
   auto* rect = holder->GetComponent<RectTransform>();
   rect->SetAnchors({1, 1}, {1, 1});
   rect->anchoredPosition = {-110, -110};
-  Image* shadow = UiStyle::AddImage(holder, "Shadow", {150, 150}, UiPalette::shadow,
-                                    Sprites::Circle(150));
+  Image* shadow =
+      UiStyle::AddImage(holder, "Shadow", {150, 150}, UiPalette::shadow, Sprites::Circle(150));
   shadow->GetComponent<RectTransform>()->anchoredPosition = {0, -UiStyle::kShadowDrop};
   shadow->raycastTarget = false;
-  Image* face = UiStyle::AddImage(holder, "Face", {150, 150}, UiPalette::surface,
-                                  Sprites::Circle(150));
+  Image* face =
+      UiStyle::AddImage(holder, "Face", {150, 150}, UiPalette::surface, Sprites::Circle(150));
   Image* icon = UiStyle::AddImage(holder, "Icon", {96, 96}, UiPalette::primary);
   icon->raycastTarget = false;
   holder->AddComponent<Button>()->targetGraphic = face;
@@ -98,12 +97,12 @@ void BuildStartScene(Scene& scene) {
                             {DialogTemplate::Of<PopupCommon>(dialog_templates::kPopupCommon)});
   AddSound(scene);
 
-  GameObject* screen = scene_kit::AddScreen(scene, "HubScreen", UiPalette::backgroundAlt,
-                                            UiPalette::background);
+  GameObject* screen =
+      scene_kit::AddScreen(scene, "HubScreen", UiPalette::backgroundAlt, UiPalette::background);
   Label* title = UiStyle::AddTitle(screen, "Puzzle Trio");
   title->GetComponent<RectTransform>()->anchoredPosition = {0, -150};
-  Label* subtitle = UiStyle::AddLabel(screen, "Pick a puzzle", UiStyle::kBodySize,
-                                      UiPalette::textMuted);
+  Label* subtitle =
+      UiStyle::AddLabel(screen, "Pick a puzzle", UiStyle::kBodySize, UiPalette::textMuted);
   auto* subtitleRect = subtitle->GetComponent<RectTransform>();
   subtitleRect->SetAnchors({0.5f, 1}, {0.5f, 1});
   subtitleRect->anchoredPosition = {0, -260};

@@ -64,9 +64,12 @@ GameObject* AddBoard(Scene& scene, UnBlock_GameManager* manager) {
       .SetLocalPosition({0, -0.08f, 0});
   AddSprite(board, "BoardRim", UnBlock_BlockViews::BoardRimSprite(kBoardSize, kBoardRim), -3);
   AddSprite(board, "Roundsquare", UnBlock_BlockViews::BoardPlateSprite(kBoardSize), -2);
-  manager->boardX4 = AddSprite(board, "BoardX4", UnBlock_BlockViews::BoardCellsSprite(kBoardSize, 4), -1);
-  manager->boardX5 = AddSprite(board, "BoardX5", UnBlock_BlockViews::BoardCellsSprite(kBoardSize, 5), -1);
-  manager->boardX6 = AddSprite(board, "BoardX6", UnBlock_BlockViews::BoardCellsSprite(kBoardSize, 6), -1);
+  manager->boardX4 =
+      AddSprite(board, "BoardX4", UnBlock_BlockViews::BoardCellsSprite(kBoardSize, 4), -1);
+  manager->boardX5 =
+      AddSprite(board, "BoardX5", UnBlock_BlockViews::BoardCellsSprite(kBoardSize, 5), -1);
+  manager->boardX6 =
+      AddSprite(board, "BoardX6", UnBlock_BlockViews::BoardCellsSprite(kBoardSize, 6), -1);
   GameObject::Create("gridContainerori", board);
   GameObject* builder = GameObject::Create("BlockOut", board);
   manager->BlockOut = builder->AddComponent<blockout>();
@@ -100,7 +103,8 @@ void UnblockPlayView::Open(int levelIndex) {
   if (GameObject* hub = hubScreen.get()) hub->SetActive(false);
   gameObject()->SetActive(true);
   if (GameObject* card = resultCard.get()) card->SetActive(false);
-  if (UnBlock_GameManager* manager = UnBlock_GameManager::Instance()) manager->StartGame(levelIndex);
+  if (UnBlock_GameManager* manager = UnBlock_GameManager::Instance())
+    manager->StartGame(levelIndex);
 }
 
 void UnblockPlayView::BackToHub() {
@@ -123,17 +127,20 @@ void UnblockPlayView::OnLevelInited(const Game_UnblockSlide::OnLevelInited& e) {
   UnBlock_GameManager* manager = UnBlock_GameManager::Instance();
   UnBlock_LevelDataManager* progress = UnBlock_LevelDataManager::Instance();
   if (GameObject* card = resultCard.get()) card->SetActive(false);
-  if (Label* level = textLevel.get()) level->SetText("Level " + std::to_string(e.currentLevelNumber + 1));
+  if (Label* level = textLevel.get())
+    level->SetText("Level " + std::to_string(e.currentLevelNumber + 1));
   if (Label* moves = textMoveCount.get()) moves->SetText("0");
   if (Label* best = textBestMove.get()) {
-    const int record = progress ? progress->GetLevelData(e.currentLevelNumber).recordMove
-                                : LevelData::kNoRecord;
+    const int record =
+        progress ? progress->GetLevelData(e.currentLevelNumber).recordMove : LevelData::kNoRecord;
     const std::string recordText = record == LevelData::kNoRecord ? "-" : std::to_string(record);
     best->SetText("Best: " + recordText + "/" + std::to_string(manager ? manager->HintCount() : 0));
   }
 }
 
-void UnblockPlayView::OnMoveBlock(const Game_UnblockSlide::OnMoveBlock&) { ShowMoves(); }
+void UnblockPlayView::OnMoveBlock(const Game_UnblockSlide::OnMoveBlock&) {
+  ShowMoves();
+}
 
 void UnblockPlayView::OnGameEnding(const Game_UnblockSlide::OnGameEnding& e) {
   UnBlock_GameManager* manager = UnBlock_GameManager::Instance();
@@ -145,9 +152,9 @@ void UnblockPlayView::OnGameEnding(const Game_UnblockSlide::OnGameEnding& e) {
   service_seams::AddMoney(bonus);
   if (Label* stars = textStars.get()) stars->SetText(StarsText(record.totalStars));
   if (Label* result = textResult.get()) {
-    result->SetText("Solved in " + std::to_string(e.move) + " moves\nBest: " +
-                    std::to_string(record.recordMove) + "   <#FF8A4C>+" + std::to_string(bonus) +
-                    " coins</color>");
+    result->SetText("Solved in " + std::to_string(e.move) +
+                    " moves\nBest: " + std::to_string(record.recordMove) + "   <#FF8A4C>+" +
+                    std::to_string(bonus) + " coins</color>");
   }
   if (Button* next = buttonNext.get()) {
     next->interactable = e.currentLevelIndex + 1 < manager->GetTotalLevels();
@@ -176,7 +183,8 @@ UnblockPlayView* AddUnblockGame(Scene& scene, GameObject* hubScreen) {
   // Top bar: back to the hub, the level, and the move counter card.
   Button* back = UiStyle::AddButton(view, "\u2039 Hub", {250, 130}, UiPalette::surface);
   back->gameObject()->SetName("Back");
-  if (auto* text = back->gameObject()->GetComponentInChildren<Label>()) text->color = UiPalette::text;
+  if (auto* text = back->gameObject()->GetComponentInChildren<Label>())
+    text->color = UiPalette::text;
   auto* backRect = back->GetComponent<RectTransform>();
   backRect->SetAnchors({0, 1}, {0, 1});
   backRect->anchoredPosition = {175, -125};
@@ -188,15 +196,16 @@ UnblockPlayView* AddUnblockGame(Scene& scene, GameObject* hubScreen) {
   auto* counterRect = counter->GetComponent<RectTransform>();
   counterRect->SetAnchors({0.5f, 1}, {0.5f, 1});
   counterRect->anchoredPosition = {0, -380};
-  Label* caption = UiStyle::AddLabel(counter, "MOVES", UiStyle::kSmallSize, UiPalette::textMuted,
-                                     {500, 60});
+  Label* caption =
+      UiStyle::AddLabel(counter, "MOVES", UiStyle::kSmallSize, UiPalette::textMuted, {500, 60});
   caption->GetComponent<RectTransform>()->anchoredPosition = {0, 70};
-  Label* moves = UiStyle::AddLabel(counter, "0", UiStyle::kTitleSize, UiPalette::primary, {500, 110});
+  Label* moves =
+      UiStyle::AddLabel(counter, "0", UiStyle::kTitleSize, UiPalette::primary, {500, 110});
   moves->bold = true;
   moves->GetComponent<RectTransform>()->anchoredPosition = {0, -5};
   play->textMoveCount = moves;
-  Label* best = UiStyle::AddLabel(counter, "Best: -/0", UiStyle::kSmallSize, UiPalette::textMuted,
-                                  {500, 60});
+  Label* best =
+      UiStyle::AddLabel(counter, "Best: -/0", UiStyle::kSmallSize, UiPalette::textMuted, {500, 60});
   best->GetComponent<RectTransform>()->anchoredPosition = {0, -78};
   play->textBestMove = best;
 
@@ -221,7 +230,8 @@ UnblockPlayView* AddUnblockGame(Scene& scene, GameObject* hubScreen) {
   Label* stars = UiStyle::AddLabel(card, StarsText(3), 150, UiPalette::warning, {800, 180});
   stars->GetComponent<RectTransform>()->anchoredPosition = {0, 120};
   play->textStars = stars;
-  Label* summary = UiStyle::AddLabel(card, "", UiStyle::kBodySize, UiPalette::textMuted, {800, 160});
+  Label* summary =
+      UiStyle::AddLabel(card, "", UiStyle::kBodySize, UiPalette::textMuted, {800, 160});
   summary->GetComponent<RectTransform>()->anchoredPosition = {0, -50};
   play->textResult = summary;
   Button* replay = UiStyle::AddButton(card, "Replay", {340, 140}, UiPalette::primary);

@@ -18,7 +18,9 @@ namespace Game_UnblockSlide {
 namespace {
 
 // Nearest integer, halfway to the even one.
-int Nearest(float value) { return static_cast<int>(std::nearbyint(value)); }
+int Nearest(float value) {
+  return static_cast<int>(std::nearbyint(value));
+}
 
 void PlaySound(SoundType type) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(type);
@@ -41,7 +43,9 @@ void BlockOnMouseDrag::Init() {
   camera1 = Camera::main();
 }
 
-bool BlockOnMouseDrag::IsVertical() const { return LevelEntity::IsVertical(type); }
+bool BlockOnMouseDrag::IsVertical() const {
+  return LevelEntity::IsVertical(type);
+}
 
 bool BlockOnMouseDrag::CanReact() const {
   UnBlock_GameManager* manager = UnBlock_GameManager::Instance();
@@ -163,7 +167,8 @@ void BlockOnMouseDrag::OnExitAreaEnter(int layer) {
 void BlockOnMouseDrag::LateUpdate() {
   if (type != 1) return;
   GameObject* container = gameObject()->parent();
-  UnBlock_ExitArea* area = container ? container->GetComponentInChildren<UnBlock_ExitArea>() : nullptr;
+  UnBlock_ExitArea* area =
+      container ? container->GetComponentInChildren<UnBlock_ExitArea>() : nullptr;
   bool inside = false;
   if (area) {
     auto* body = GetComponent<PointerCollider2D>();

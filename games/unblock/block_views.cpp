@@ -40,8 +40,8 @@ class PixelCanvas {
   // A thick segment with round ends.
   void Line(float ax, float ay, float bx, float by, float thickness, Color c) {
     const float r = thickness / 2;
-    Shade(std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r,
-          c, [&](float px, float py) {
+    Shade(std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r, c,
+          [&](float px, float py) {
             const float dx = bx - ax, dy = by - ay;
             const float len2 = dx * dx + dy * dy;
             float t = len2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0;
@@ -164,8 +164,8 @@ SpritePtr UnBlock_BlockViews::BlockSprite(int kind) {
   // A darker base under a raised face, as the style kit's buttons.
   canvas.RoundedRect(m, m, w - m, h - m, radius, UiPalette::Darken(face));
   canvas.RoundedRect(m, m + lift, w - m, h - m, radius, face);
-  canvas.RoundedRect(m + 0.1f * P, h - m - 0.2f * P, w - m - 0.1f * P, h - m - 0.1f * P,
-                     0.05f * P, Lighten(face, 0.28f));
+  canvas.RoundedRect(m + 0.1f * P, h - m - 0.2f * P, w - m - 0.1f * P, h - m - 0.1f * P, 0.05f * P,
+                     Lighten(face, 0.28f));
   if (kind == 1) {
     // Two chevrons pointing at the exit.
     const float cy = (m + lift + h - m) / 2, a = 0.16f * P, t = 0.09f * P;

@@ -62,8 +62,8 @@ LevelEntity blockout::getPuzzle(int /*levelNo*/) {
   GameData* data = GameData::getInstance();
   data->blockSizex = JsonInt(levelData, "w");
   data->blockSizey = JsonInt(levelData, "h");
-  nlohmann::json exit = levelData.is_object() && levelData.contains("e") ? levelData["e"]
-                                                                          : nlohmann::json();
+  nlohmann::json exit =
+      levelData.is_object() && levelData.contains("e") ? levelData["e"] : nlohmann::json();
   data->exitPos = {JsonFloat(exit, "x"), JsonFloat(exit, "y"), 0};
   return LevelEntity::Parse(levelData);
 }
@@ -148,8 +148,9 @@ void blockout::initGame() {
     if (hints) hints->BlockInformations.push_back(BlockInformation{block, data->tileWidth});
     data->startPos = data->cameraOffset - Vec3{data->tileWidth * static_cast<float>(width) / 2,
                                                data->tileWidth * static_cast<float>(height) / 2, 0};
-    const Vec3 place = data->startPos + Vec3{static_cast<float>(p._x), static_cast<float>(p._y), 0} *
-                                            data->tileWidth;
+    const Vec3 place =
+        data->startPos +
+        Vec3{static_cast<float>(p._x), static_cast<float>(p._y), 0} * data->tileWidth;
     block->transform().SetPosition(place);
     drag->Init();
     OnBlockCreatedPost created;

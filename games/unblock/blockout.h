@@ -2,7 +2,6 @@
 // The unblock board builder: turns the current level into block views on the board.
 
 #include <array>
-
 #include <nlohmann/json.hpp>
 
 #include "games/unblock/level_entity.h"
@@ -12,9 +11,9 @@ namespace Game_UnblockSlide {
 
 class blockout : public Component {
  public:
-  nlohmann::json levelData;          // the level being built
-  Handle<GameObject> gridContainer;  // this level's views (blocks and exit area)
-  Handle<GameObject> blockframe;     // the board frame
+  nlohmann::json levelData;                       // the level being built
+  Handle<GameObject> gridContainer;               // this level's views (blocks and exit area)
+  Handle<GameObject> blockframe;                  // the board frame
   std::array<int, 5> myGridWidth{2, 2, 1, 3, 1};  // cells spanned across, by kind - 1
 
   // Destroys the previous level's views at once and builds level cLevel.

@@ -19,8 +19,8 @@ struct BlockInfor {
 
 class UnBlock_BlocksManager : public SingletonMono<UnBlock_BlocksManager> {
  public:
-  float intervalAnimate = 0.25f;          // between the starts of two drops
-  float durationAnimatePerBlock = 0.25f;  // length of one drop
+  float intervalAnimate = 0.25f;                                  // between the starts of two drops
+  float durationAnimatePerBlock = 0.25f;                          // length of one drop
   std::vector<std::pair<Handle<GameObject>, BlockInfor>> blocks;  // in insertion order
 
  protected:

@@ -5,7 +5,9 @@
 
 namespace Game_UnblockSlide {
 
-OnLevelInited::OnLevelInited() { EventManager::Instance()->TriggerEvent(OnGameStart{}); }
+OnLevelInited::OnLevelInited() {
+  EventManager::Instance()->TriggerEvent(OnGameStart{});
+}
 
 OnGameEnding::OnGameEnding() {
   if (UnBlock_GameManager* manager = UnBlock_GameManager::Instance()) {

@@ -79,7 +79,9 @@ void UnBlock_GameManager::Awake() {
   bus->AddListener(this, &UnBlock_GameManager::OnMoveBlock);
 }
 
-void UnBlock_GameManager::Start() { service_seams::OpenHomeScreen(); }
+void UnBlock_GameManager::Start() {
+  service_seams::OpenHomeScreen();
+}
 
 nlohmann::json UnBlock_GameManager::GetLevelJsonData(int index) const {
   if (allLevelJsonData.empty()) {
@@ -119,9 +121,13 @@ void UnBlock_GameManager::Restart() {
   StartGame(GameData::getInstance()->cLevel);
 }
 
-void UnBlock_GameManager::ClearGame() { SetShown(gamePlayComponents, false); }
+void UnBlock_GameManager::ClearGame() {
+  SetShown(gamePlayComponents, false);
+}
 
-void UnBlock_GameManager::EndGame() { GameState = Game_UnblockSlide::GameState::Ending; }
+void UnBlock_GameManager::EndGame() {
+  GameState = Game_UnblockSlide::GameState::Ending;
+}
 
 int UnBlock_GameManager::GetCoinBonus(int stars) const {
   return stars * service_seams::CoinPerStar();
@@ -145,7 +151,9 @@ void UnBlock_GameManager::OnLevelInited(const Game_UnblockSlide::OnLevelInited&)
 }
 
 // Moves are counted here rather than by a screen, so the count holds whichever screen shows.
-void UnBlock_GameManager::OnMoveBlock(const Game_UnblockSlide::OnMoveBlock&) { ++moveCount; }
+void UnBlock_GameManager::OnMoveBlock(const Game_UnblockSlide::OnMoveBlock&) {
+  ++moveCount;
+}
 
 void UnBlock_GameManager::OnGameEnding(const Game_UnblockSlide::OnGameEnding& e) {
   GameState = Game_UnblockSlide::GameState::Ending;

@@ -2,10 +2,9 @@
 // The life of one unblock level: loads the catalogue, starts, restarts and leaves levels,
 // counts moves and reacts to the end of a level.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/singleton.h"
 #include "games/unblock/events.h"

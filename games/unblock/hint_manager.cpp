@@ -2,7 +2,9 @@
 
 namespace Game_UnblockSlide {
 
-void UnBlock_HintManager::StopHint() { IsHintShowing = false; }
+void UnBlock_HintManager::StopHint() {
+  IsHintShowing = false;
+}
 
 int UnBlock_HintManager::GetTotalHintMove() const {
   return hasLevel_ ? static_cast<int>(CurrentLevelEntity.hints.size()) : 999;

@@ -1,7 +1,6 @@
 #include "games/unblock/level_data_manager.h"
 
 #include <charconv>
-
 #include <nlohmann/json.hpp>
 
 #include "games/unblock/game_manager.h"
@@ -27,7 +26,9 @@ int IntMember(const nlohmann::json& object, const char* key, int fallback) {
 
 }  // namespace
 
-void UnBlock_LevelDataManager::Awake() { Load(); }
+void UnBlock_LevelDataManager::Awake() {
+  Load();
+}
 
 void UnBlock_LevelDataManager::Load() {
   LevelDataGroup.clear();
@@ -35,9 +36,10 @@ void UnBlock_LevelDataManager::Load() {
   if (text.empty()) return;
   if (!Parse(text, &LevelDataGroup)) {
     // Keep the text where the next save cannot overwrite it, so it can still be recovered.
-    Log::Error("UnBlock_LevelDataManager: stored \"LevelData\" is not readable; starting from "
-               "no progress (a copy is kept under \"" +
-               std::string(kUnreadableCopyKey) + "\")");
+    Log::Error(
+        "UnBlock_LevelDataManager: stored \"LevelData\" is not readable; starting from "
+        "no progress (a copy is kept under \"" +
+        std::string(kUnreadableCopyKey) + "\")");
     PlayerPrefs::SetString(kUnreadableCopyKey, text);
     LevelDataGroup.clear();
   }

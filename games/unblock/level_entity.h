@@ -1,10 +1,9 @@
 #pragma once
 // A parsed unblock level: its blocks and its hint solution.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/math.h"
 

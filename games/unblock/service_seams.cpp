@@ -6,7 +6,9 @@ void OpenHomeScreen() {}
 void OpenPlayScreen() {}
 void OpenEndScreen(int, int) {}
 
-int CoinPerStar() { return 50; }
+int CoinPerStar() {
+  return 50;
+}
 void AddMoney(int) {}
 
 }  // namespace Game_UnblockSlide::service_seams

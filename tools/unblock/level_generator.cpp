@@ -420,8 +420,7 @@ int RunSelect(int count, const std::string& outPath, const std::vector<std::stri
     if (i && chosen[i]->moves < chosen[i - 1]->moves) ++moveDrops;
   }
   std::fprintf(stderr, "%zu levels, moves %d..%d; %d move drops, %d effort drops over 1/4\n",
-               chosen.size(), chosen.front()->moves, chosen.back()->moves, moveDrops,
-               effortDrops);
+               chosen.size(), chosen.front()->moves, chosen.back()->moves, moveDrops, effortDrops);
   return 0;
 }
 

@@ -82,8 +82,8 @@ std::string FormatLevelLine(const SolverPuzzle& puzzle, const std::vector<Solver
     out += "{\"x\":" + std::to_string(b.x) + ",\"y\":" + std::to_string(b.y) +
            ",\"w\":" + std::to_string(b.w) + ",\"h\":" + std::to_string(b.h) + "}";
   }
-  out += "],\"e\":{\"x\":" + std::to_string(puzzle.exitX) + ",\"y\":" +
-         std::to_string(puzzle.exitY) + "},\"c\":\"";
+  out += "],\"e\":{\"x\":" + std::to_string(puzzle.exitX) +
+         ",\"y\":" + std::to_string(puzzle.exitY) + "},\"c\":\"";
   for (size_t i = 0; i < hint.size(); ++i) {
     if (i) out += ";";
     out += std::to_string(hint[i].block) + "," + std::to_string(hint[i].x) + "," +
@@ -106,9 +106,8 @@ bool ParseHintText(const std::string& text, std::vector<SolverStep>* steps) {
     size_t from = 0;
     for (int k = 0; k < 3; ++k) {
       size_t comma = piece.find(',', from);
-      std::string_view part =
-          piece.substr(from, comma == std::string_view::npos ? std::string_view::npos
-                                                             : comma - from);
+      std::string_view part = piece.substr(
+          from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
       if (!ParseInt(part, &values[k])) {
         steps->clear();
         return false;
@@ -120,7 +119,9 @@ bool ParseHintText(const std::string& text, std::vector<SolverStep>* steps) {
   return true;
 }
 
-bool IsValidLayout(const SolverPuzzle& puzzle) { return SolverBoard(puzzle).valid(); }
+bool IsValidLayout(const SolverPuzzle& puzzle) {
+  return SolverBoard(puzzle).valid();
+}
 
 bool ReplaySteps(const SolverPuzzle& puzzle, const std::vector<SolverStep>& steps, bool* solved,
                  int* failedStep) {

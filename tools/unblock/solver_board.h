@@ -27,9 +27,7 @@ class SolverBoard {
   int blockCount() const { return static_cast<int>(blocks_.size()); }
   uint64_t initial() const { return initial_; }
 
-  bool IsSolved(uint64_t state) const {
-    return hasExit_ && Position(state, 0) == exitPos_;
-  }
+  bool IsSolved(uint64_t state) const { return hasExit_ && Position(state, 0) == exitPos_; }
   static int Position(uint64_t state, int block) {
     return static_cast<int>((state >> (3 * block)) & 7u);
   }

@@ -12,6 +12,7 @@
 
 #include "app/program_options.h"
 #include "app/scenes.h"
+#include "platform/app_info.h"
 #include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   Log::SetFile(dataDir + "/puzzle-trio.log");
   PlayerPrefs::Open(dataDir + "/prefs.sqlite3");
   Audio::Init(options.headless);
+  AppInfo::SetRecordOnly(options.headless);  // a headless run opens nothing on the desktop
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 

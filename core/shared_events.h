@@ -24,3 +24,6 @@ class OnMoneyChange : public IEventParameterBase {
  public:
   int amount = 0;
 };
+
+// The remote settings records were replaced by a newly applied document.
+class OnRemoteConfigLoaded : public IEventParameterBase {};

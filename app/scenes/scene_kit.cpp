@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/hub/button_change_scene.h"
+#include "config/remote_config_services.h"
 #include "core/scene_loading_controller.h"
 #include "core/scene_setup.h"
 #include "core/views/auto_rotate.h"
@@ -51,6 +52,7 @@ void AddPersistentServices(Scene& scene) {
   auto* loader = services->AddComponent<SceneLoadingController>();
   loader->panelLoading = services->AddChild(BuildLoadingPanel());
   scene.Add(std::move(services));
+  AddRemoteConfigServices(scene);
 }
 
 void AddCamera(Scene& scene) {

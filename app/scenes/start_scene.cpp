@@ -1,15 +1,21 @@
 #include <string>
 
+#include "analytics/menu_ask_for_rate.h"
 #include "app/hub/button_change_scene.h"
+#include "app/hub/button_game_block_puzzle.h"
 #include "app/scenes/dialog_templates.h"
 #include "app/scenes/game_art.h"
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/icons.h"
 #include "app/scenes/scene_kit.h"
 #include "app/scenes/unblock_play_view.h"
+#include "config/popup_update_notice.h"
+#include "config/remote_config_services.h"
 #include "core/button_sound_status.h"
 #include "core/popup_common.h"
 #include "core/sound_manager.h"
+#include "economy/economy_views.h"
+#include "economy/popup_reward_preparer.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
 #include "platform/ui/button.h"
@@ -93,8 +99,14 @@ void AddSoundButton(GameObject* screen) {
 void BuildStartScene(Scene& scene) {
   scene_kit::AddPersistentServices(scene);
   scene_kit::AddCamera(scene);
-  scene_kit::AddMenuManager(scene,
-                            {DialogTemplate::Of<PopupCommon>(dialog_templates::kPopupCommon)});
+  std::vector<DialogTemplate> dialogs = EconomyViews::DialogTemplates();
+  dialogs.push_back(DialogTemplate::Of<PopupCommon>(dialog_templates::kPopupCommon));
+  dialogs.push_back(DialogTemplate::Of<PopupUpdateNotice>(PopupUpdateNotice::kTemplateName));
+  dialogs.push_back(DialogTemplate::Of<MenuAskForRate>(MenuAskForRate::kTemplateName));
+  scene_kit::AddMenuManager(scene, std::move(dialogs))
+      ->gameObject()
+      ->AddComponent<PopupRewardPreparer>();
+  AddUpdateChecker(scene);
   AddSound(scene);
 
   GameObject* screen =
@@ -107,6 +119,11 @@ void BuildStartScene(Scene& scene) {
   subtitleRect->SetAnchors({0.5f, 1}, {0.5f, 1});
   subtitleRect->anchoredPosition = {0, -260};
   AddSoundButton(screen);
+  // the coin balance of all games, at the foot of the hub
+  GameObject* footer = UiStyle::AddUiObject(screen, "Footer", {1080, 240});
+  footer->GetComponent<RectTransform>()->SetAnchors({0.5f, 0}, {0.5f, 0});
+  footer->GetComponent<RectTransform>()->anchoredPosition = {0, 125};
+  EconomyViews::AddBalance(footer, {0, 0});
 
   Button* unblock = AddGameCard(screen, 390, "Unblock", "Slide the blocks, free the red one.",
                                 UiPalette::danger, game_art::AddUnblockArt);
@@ -118,6 +135,7 @@ void BuildStartScene(Scene& scene) {
   Button* blocks = AddGameCard(screen, -60, "Block Puzzle", "Fill rows and columns to clear.",
                                UiPalette::primary, game_art::AddBlockPuzzleArt);
   blocks->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BlockPuzzle;
+  blocks->gameObject()->parent()->AddComponent<ButtonGameBlockPuzzle>();  // the whole card
   Button* physics = AddGameCard(screen, -510, "Physics Draw", "Draw lines, guide the balls.",
                                 UiPalette::purple, game_art::AddPhysicsArt);
   physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;

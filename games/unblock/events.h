@@ -21,6 +21,7 @@ class OnLevelInited : public IEventParameterBase {
  public:
   OnLevelInited();
   OnLevelInited(const OnLevelInited&) = default;
+  OnLevelInited& operator=(const OnLevelInited&) = default;
   int currentLevelNumber = 0;
 };
 
@@ -33,6 +34,7 @@ class OnGameEnding : public IEventParameterBase {
  public:
   OnGameEnding();
   OnGameEnding(const OnGameEnding&) = default;
+  OnGameEnding& operator=(const OnGameEnding&) = default;
   int currentLevelIndex = 0;
   int move = 0;
   int hintCount = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Calls of the unblock game into screens and services that are not part of the program yet.
-// Each does nothing (or gives the code default) until its service exists; then it forwards.
+// Calls of the unblock game into screens and services outside it. The screens are not part
+// of the program yet: those calls do nothing until they exist.
 
 namespace Game_UnblockSlide::service_seams {
 
@@ -10,9 +10,9 @@ void OpenHomeScreen();
 void OpenPlayScreen();
 void OpenEndScreen(int levelIndex, int moveCount);
 
-// CoinPerStar of the remote game settings; their code default (50) until they exist.
+// CoinPerStar of the current remote game settings (the record's code default without them).
 int CoinPerStar();
-// The shared coin wallet's AddMoney; nothing until the wallet exists.
+// The shared coin wallet's AddMoney.
 void AddMoney(int amount);
 
 }  // namespace Game_UnblockSlide::service_seams

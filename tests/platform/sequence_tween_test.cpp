@@ -1,4 +1,7 @@
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "platform/scene.h"
@@ -165,6 +168,32 @@ TEST_F(TweenTest, DelayAndYoyoLoops) {
   engine->StepFrames(31);
   EXPECT_FLOAT_EQ(go->transform().localPosition().y, 0);
   EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+Sequence WaitOnCapturedState(std::shared_ptr<int> flag, std::string label,
+                             std::vector<std::string>* log) {
+  co_await WaitUntil([flag, label] { return *flag == 1 && !label.empty(); });
+  log->push_back(label);
+}
+
+// A condition that owns state (a shared pointer, a long string) lives exactly as long as the
+// wait; a compiler that destroys co_await temporaries twice fails the count below.
+TEST_F(SequenceTest, ConditionsOwningStateAreDestroyedOnce) {
+  auto* host = GameObject::Create("host")->AddComponent<Host>();
+  auto flag = std::make_shared<int>(0);
+  std::vector<std::string> log;
+  host->StartSequence(
+      WaitOnCapturedState(flag, "a label long enough to live on the heap", &log));
+  engine->StepFrames(2);
+  EXPECT_EQ(flag.use_count(), 3);  // ours, the sequence's parameter, the condition's capture
+  *flag = 1;
+  engine->StepFrames(2);
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(flag.use_count(), 1);
 }
 
 }  // namespace

@@ -12,3 +12,4 @@ struct ToolCommand {
 };
 
 int RunGameDataCommand(const std::vector<std::string>& args);
+int RunConfigCommand(const std::vector<std::string>& args);

@@ -12,6 +12,7 @@ namespace {
 // New commands add a row here.
 const ToolCommand kCommands[] = {
     {"gamedata", "read FILE | write FILE < JSON", RunGameDataCommand},
+    {"config", "encrypt|decrypt FILE [--config CFG] | serve FILE [--port N]", RunConfigCommand},
 };
 
 int Usage() {

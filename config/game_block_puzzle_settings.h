@@ -1,0 +1,71 @@
+#pragma once
+// Settings of the block puzzle; each field's meaning is told where it is read.
+
+#include <optional>
+#include <vector>
+
+// Prices of the block puzzle's helper items.
+class ItemHelperCosts {
+ public:
+  int CostBomb = 6500;
+  int CostHorizontalExp = 2500;
+  int CostCrossLine = 3500;
+  int CostDoubleCoin = 2000;
+
+  template <class V>
+  void VisitFields(V&& v) {
+    v("CostBomb", CostBomb);
+    v("CostHorizontalExp", CostHorizontalExp);
+    v("CostCrossLine", CostCrossLine);
+    v("CostDoubleCoin", CostDoubleCoin);
+  }
+};
+
+class GameBlockPuzzleSettings {
+ public:
+  int interval_ask_rate = 5;
+  int times_restart_show_ad = 2;
+  int coin_destroy_block = 5;
+  int times_lucky_spin_with_ads = 3;
+  int cost_lucky_spin = 3500;
+  float interval_gift_box = 30;
+  int times_revive_with_ads = 3;
+  int numbers_gift_first_time = 2;
+  int times_pause_show_ads = 2;
+  int duration_double_coin = 120;
+  std::optional<std::vector<int>> group_bonus_coin;
+  std::optional<ItemHelperCosts> cost_items;
+  bool is_enable_iap = false;
+  int numbers_coin_high_score = 300;
+  int score_goal_require = 1000;
+  int cost_revive = 6500;
+  int times_play_show_ads = 3;
+  int percentage_giftbox_contain_block_face = 30;
+  int interval_times_show_free_gift = 1;
+
+  // A uniformly chosen element of `group_bonus_coin`; 0 (no bonus) when it is absent or empty.
+  int GetRandomBonusCoin() const;
+
+  template <class V>
+  void VisitFields(V&& v) {
+    v("interval_ask_rate", interval_ask_rate);
+    v("times_restart_show_ad", times_restart_show_ad);
+    v("coin_destroy_block", coin_destroy_block);
+    v("times_lucky_spin_with_ads", times_lucky_spin_with_ads);
+    v("cost_lucky_spin", cost_lucky_spin);
+    v("interval_gift_box", interval_gift_box);
+    v("times_revive_with_ads", times_revive_with_ads);
+    v("numbers_gift_first_time", numbers_gift_first_time);
+    v("times_pause_show_ads", times_pause_show_ads);
+    v("duration_double_coin", duration_double_coin);
+    v("group_bonus_coin", group_bonus_coin);
+    v("cost_items", cost_items);
+    v("is_enable_iap", is_enable_iap);
+    v("numbers_coin_high_score", numbers_coin_high_score);
+    v("score_goal_require", score_goal_require);
+    v("cost_revive", cost_revive);
+    v("times_play_show_ads", times_play_show_ads);
+    v("percentage_giftbox_contain_block_face", percentage_giftbox_contain_block_face);
+    v("interval_times_show_free_gift", interval_times_show_free_gift);
+  }
+};

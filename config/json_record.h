@@ -1,0 +1,169 @@
+#pragma once
+// Reading and writing settings records as JSON. A record lists its fields once:
+//
+//   template <class V> void VisitFields(V&& v) { v("CoinPerStar", CoinPerStar); ... }
+//
+// Reading builds the record afresh from its code defaults and sets the members the value
+// holds, in document order: member names match field names without regard to letter case,
+// unknown members are ignored, an enumeration is given by its number or its name, a null
+// list or nested record is absent. Anything that does not fit throws JsonRecordError naming
+// the path; callers catch it and keep their previous record.
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+using Json = nlohmann::ordered_json;
+
+class JsonRecordError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace json_record {
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// "string \"abc\"", "number 1.5", "object", ... for error texts (values cut short).
+std::string Describe(const Json& value);
+[[noreturn]] void Fail(const std::string& path, const std::string& expected, const Json& value);
+
+template <class T>
+concept Record = requires(T t) {
+  t.VisitFields([](const char*, auto&) {});
+};
+
+// Enumerations list their names through an overload found by argument lookup:
+//   inline const auto& JsonEnumNames(AdNetwork) { return kAdNetworkNames; }
+// where the names are an array of {name, value} pairs.
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+  JsonEnumNames(e);
+};
+
+void Read(const Json& value, bool& out, const std::string& path);
+void Read(const Json& value, int& out, const std::string& path);
+void Read(const Json& value, float& out, const std::string& path);
+void Read(const Json& value, std::string& out, const std::string& path);
+void Read(const Json& value, std::map<std::string, std::string>& out, const std::string& path);
+
+template <NamedEnum E>
+void Read(const Json& value, E& out, const std::string& path) {
+  for (const auto& [name, e] : JsonEnumNames(E{})) {
+    bool byNumber = value.is_number_integer() &&
+                    value.get<int64_t>() == static_cast<int64_t>(static_cast<int>(e));
+    bool byName = value.is_string() && EqualsIgnoreCase(value.get_ref<const std::string&>(), name);
+    if (byNumber || byName) {
+      out = e;
+      return;
+    }
+  }
+  Fail(path, "a known enumeration number or name", value);
+}
+
+template <Record R>
+void Read(const Json& value, R& out, const std::string& path);
+
+template <class T>
+void Read(const Json& value, std::vector<T>& out, const std::string& path) {
+  if (!value.is_array()) Fail(path, "an array", value);
+  std::vector<T> items;
+  items.reserve(value.size());
+  for (size_t i = 0; i < value.size(); ++i) {
+    T item{};
+    Read(value[i], item, path + "[" + std::to_string(i) + "]");
+    items.push_back(std::move(item));
+  }
+  out = std::move(items);
+}
+
+// Lists and nested records: null or left out means absent.
+template <class T>
+void Read(const Json& value, std::optional<T>& out, const std::string& path) {
+  if (value.is_null()) {
+    out.reset();
+    return;
+  }
+  T item{};
+  Read(value, item, path);
+  out = std::move(item);
+}
+
+template <Record R>
+void Read(const Json& value, R& out, const std::string& path) {
+  if (!value.is_object()) Fail(path.empty() ? "the record" : path, "an object", value);
+  R fresh{};
+  for (const auto& entry : value.items()) {
+    const std::string& name = entry.key();
+    const Json& member = entry.value();
+    bool matched = false;
+    fresh.VisitFields([&](const char* field, auto& slot) {
+      if (matched || !EqualsIgnoreCase(name, field)) return;
+      matched = true;
+      Read(member, slot, path.empty() ? std::string(field) : path + "." + field);
+    });
+  }
+  out = std::move(fresh);
+}
+
+inline Json Write(bool v) {
+  return v;
+}
+inline Json Write(int v) {
+  return v;
+}
+inline Json Write(float v) {
+  return v;
+}
+inline Json Write(const std::string& v) {
+  return v;
+}
+inline Json Write(const std::map<std::string, std::string>& v) {
+  Json object = Json::object();
+  for (const auto& [name, text] : v) object[name] = text;
+  return object;
+}
+template <NamedEnum E>
+Json Write(E v) {
+  return static_cast<int>(v);
+}
+template <Record R>
+Json Write(const R& record);
+template <class T>
+Json Write(const std::vector<T>& items) {
+  Json array = Json::array();
+  for (const T& item : items) array.push_back(Write(item));
+  return array;
+}
+template <class T>
+Json Write(const std::optional<T>& v) {
+  return v ? Write(*v) : Json(nullptr);
+}
+template <Record R>
+Json Write(const R& record) {
+  Json object = Json::object();
+  // VisitFields is not const: walk a copy
+  R copy = record;
+  copy.VisitFields([&](const char* field, auto& slot) { object[field] = Write(slot); });
+  return object;
+}
+
+}  // namespace json_record
+
+// The record (or value) held by `value`, built afresh; throws JsonRecordError.
+template <class T>
+T ReadJsonRecord(const Json& value) {
+  T out{};
+  json_record::Read(value, out, "");
+  return out;
+}
+
+template <class T>
+Json WriteJsonRecord(const T& record) {
+  return json_record::Write(record);
+}

@@ -1,0 +1,75 @@
+#include "config/popup_update_notice.h"
+
+#include <charconv>
+
+#include "platform/app_info.h"
+#include "platform/log.h"
+#include "platform/templates.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/style.h"
+
+void PopupUpdateNotice::Show(const VersionData& data) {
+  Open();
+  PopupUpdateNotice* popup = Instance();
+  if (!popup) return;
+  if (popup->labelDescription) popup->labelDescription->SetText(DescriptionText(data));
+}
+
+std::string PopupUpdateNotice::DescriptionText(const VersionData& data) {
+  char version[32];
+  auto [end, ec] = std::to_chars(version, version + sizeof(version), data.version);
+  std::string shortest = ec == std::errc() ? std::string(version, end) : "?";
+  return "Version: " + shortest + "\n" + data.description;
+}
+
+void PopupUpdateNotice::Start() {
+  Handle<PopupUpdateNotice> self = this;
+  if (buttonClose) buttonClose->AddOnClick([] { Hide(); });
+  if (buttonUpdate)
+    buttonUpdate->AddOnClick([self] {
+      if (self) self->OnClickUpdate();
+    });
+}
+
+void PopupUpdateNotice::OnClickUpdate() {
+  AppInfo::OpenStorePage();
+  Hide();
+}
+
+std::unique_ptr<GameObject> PopupUpdateNotice::BuildView() {
+  std::unique_ptr<GameObject> root = UiStyle::NewCanvas("PopupUpdateNotice");
+  root->AddComponent<CanvasGroup>();
+  UiStyle::AddDim(root.get());
+  GameObject* card = UiStyle::AddPanel(root.get(), {860, 660});
+  auto* animator = root->AddComponent<Animator>();
+  animator->AddState(
+      "Show", 0.22f,
+      AnimatorStates::Both(AnimatorStates::FadeIn(0.18f), AnimatorStates::PopIn(0.22f)));
+  animator->AddState("Hide", 0.16f, AnimatorStates::FadeOut(0.16f));
+  root->AddComponent<MenuTransition>();
+  auto* popup = root->AddComponent<PopupUpdateNotice>();
+
+  Label* title = UiStyle::AddLabel(card, "Update available", UiStyle::kHeadingSize);
+  title->bold = true;
+  title->GetComponent<RectTransform>()->anchoredPosition = {0, 230};
+  Label* text = UiStyle::AddLabel(card, "", UiStyle::kBodySize, UiPalette::text, {740, 260});
+  text->GetComponent<RectTransform>()->anchoredPosition = {0, 40};
+  popup->labelDescription = text;
+  Button* close =
+      UiStyle::AddButton(card, "Later", {340, UiStyle::kButtonHeight}, UiPalette::textMuted);
+  close->GetComponent<RectTransform>()->anchoredPosition = {-190, -210};
+  Button* update =
+      UiStyle::AddButton(card, "Update", {340, UiStyle::kButtonHeight}, UiPalette::success);
+  update->GetComponent<RectTransform>()->anchoredPosition = {190, -210};
+  popup->buttonClose = close;
+  popup->buttonUpdate = update;
+  return root;
+}
+
+void PopupUpdateNotice::RegisterTemplate() {
+  Templates::Register(kTemplateName, BuildView);
+}

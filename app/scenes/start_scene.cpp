@@ -8,6 +8,7 @@
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/icons.h"
 #include "app/scenes/scene_kit.h"
+#include "app/scenes/unblock_play_view.h"
 #include "config/popup_update_notice.h"
 #include "config/remote_config_services.h"
 #include "core/button_sound_status.h"
@@ -47,8 +48,7 @@ void AddSound(Scene& scene) {
 
 // A game's card: its illustration, name, a line about it and the play button.
 Button* AddGameCard(GameObject* screen, float y, const std::string& name,
-                    const std::string& tagline, Color color,
-                    void (*art)(GameObject*, float)) {
+                    const std::string& tagline, Color color, void (*art)(GameObject*, float)) {
   GameObject* card = UiStyle::AddPanel(screen, {940, 400});
   card->SetName("Card " + name);
   card->GetComponent<RectTransform>()->anchoredPosition = {0, y};
@@ -57,14 +57,14 @@ Button* AddGameCard(GameObject* screen, float y, const std::string& name,
   picture->GetComponent<RectTransform>()->anchoredPosition = {-280, 0};
   art(picture, size);
 
-  Label* title = UiStyle::AddLabel(card, name, UiStyle::kHeadingSize * 0.9f, UiPalette::text,
-                                   {560, 100});
+  Label* title =
+      UiStyle::AddLabel(card, name, UiStyle::kHeadingSize * 0.9f, UiPalette::text, {560, 100});
   title->bold = true;
   title->wrapping = false;
   title->alignment = TextAlignment::Left;
   title->GetComponent<RectTransform>()->anchoredPosition = {160, 110};
-  Label* line = UiStyle::AddLabel(card, tagline, UiStyle::kSmallSize, UiPalette::textMuted,
-                                  {520, 100});
+  Label* line =
+      UiStyle::AddLabel(card, tagline, UiStyle::kSmallSize, UiPalette::textMuted, {520, 100});
   line->alignment = TextAlignment::Left;
   line->GetComponent<RectTransform>()->anchoredPosition = {160, 10};
   Button* play = UiStyle::AddButton(card, "Play", {320, 130}, color);
@@ -78,12 +78,12 @@ void AddSoundButton(GameObject* screen) {
   auto* rect = holder->GetComponent<RectTransform>();
   rect->SetAnchors({1, 1}, {1, 1});
   rect->anchoredPosition = {-110, -110};
-  Image* shadow = UiStyle::AddImage(holder, "Shadow", {150, 150}, UiPalette::shadow,
-                                    Sprites::Circle(150));
+  Image* shadow =
+      UiStyle::AddImage(holder, "Shadow", {150, 150}, UiPalette::shadow, Sprites::Circle(150));
   shadow->GetComponent<RectTransform>()->anchoredPosition = {0, -UiStyle::kShadowDrop};
   shadow->raycastTarget = false;
-  Image* face = UiStyle::AddImage(holder, "Face", {150, 150}, UiPalette::surface,
-                                  Sprites::Circle(150));
+  Image* face =
+      UiStyle::AddImage(holder, "Face", {150, 150}, UiPalette::surface, Sprites::Circle(150));
   Image* icon = UiStyle::AddImage(holder, "Icon", {96, 96}, UiPalette::primary);
   icon->raycastTarget = false;
   holder->AddComponent<Button>()->targetGraphic = face;
@@ -109,8 +109,8 @@ void BuildStartScene(Scene& scene) {
   AddUpdateChecker(scene);
   AddSound(scene);
 
-  GameObject* screen = scene_kit::AddScreen(scene, "HubScreen", UiPalette::backgroundAlt,
-                                            UiPalette::background);
+  GameObject* screen =
+      scene_kit::AddScreen(scene, "HubScreen", UiPalette::backgroundAlt, UiPalette::background);
   Label* title = UiStyle::AddTitle(screen, "Puzzle Trio");
   title->GetComponent<RectTransform>()->anchoredPosition = {0, -250};
   Label* subtitle = UiStyle::AddLabel(screen, "Pick a puzzle", UiStyle::kBodySize,
@@ -127,8 +127,10 @@ void BuildStartScene(Scene& scene) {
 
   Button* unblock = AddGameCard(screen, 300, "Unblock", "Slide the blocks, free the red one.",
                                 UiPalette::danger, game_art::AddUnblockArt);
-  unblock->AddOnClick([] {
-    PopupCommon::Show("The unblock puzzle opens here in the next update.", nullptr, nullptr);
+  UnblockPlayView* unblockView = unblock_scene::AddUnblockGame(scene, screen);
+  Handle<UnblockPlayView> unblockPlay = unblockView;
+  unblock->AddOnClick([unblockPlay] {
+    if (UnblockPlayView* view = unblockPlay.get()) view->Open(0);
   });
   Button* blocks = AddGameCard(screen, -150, "Block Puzzle", "Fill rows and columns to clear.",
                                UiPalette::primary, game_art::AddBlockPuzzleArt);

@@ -292,25 +292,26 @@ void SandboxAdNetwork::ShowBanner(AdPosition position) {
   if (banner_ && position == bannerPosition_) return;
   HideBanner();
   bannerPosition_ = position;
-  auto strip = UiStyle::NewCanvas("SandboxBanner " + displayName, kBannerSortingOrder);
+  auto canvas = UiStyle::NewCanvas("SandboxBanner " + displayName, kBannerSortingOrder);
+  GameObject* strip = UiStyle::AddUiObject(canvas.get(), "Strip");
   auto* rect = strip->GetComponent<RectTransform>();
   float y = position == AdPosition::Top ? 1.0f : position == AdPosition::Center ? 0.5f : 0.0f;
   rect->SetAnchors({0, y}, {1, y});
   rect->pivot = {0.5f, y};
   rect->sizeDelta = {0, 170};
   rect->anchoredPosition = {0, 0};
-  Image* face = UiStyle::AddImage(strip.get(), "Face", {}, brandColor);
+  Image* face = UiStyle::AddImage(strip, "Face", {}, brandColor);
   face->GetComponent<RectTransform>()->Stretch();
-  Image* chip = UiStyle::AddImage(strip.get(), "Chip", {150, 60}, UiPalette::warning,
-                                  UiStyle::RoundedSprite(30));
+  Image* chip =
+      UiStyle::AddImage(strip, "Chip", {150, 60}, UiPalette::warning, UiStyle::RoundedSprite(30));
   chip->GetComponent<RectTransform>()->anchoredPosition = {-420, 0};
   Label* chipText =
       UiStyle::AddLabel(chip->gameObject(), "AD", UiStyle::kSmallSize, UiPalette::text, {150, 60});
   chipText->bold = true;
-  Label* text = UiStyle::AddLabel(strip.get(), "Test banner - " + displayName, UiStyle::kBodySize,
+  Label* text = UiStyle::AddLabel(strip, "Test banner - " + displayName, UiStyle::kBodySize,
                                   UiPalette::textOnColor, {700, 120});
   text->GetComponent<RectTransform>()->anchoredPosition = {60, 0};
-  banner_ = gameObject()->AddChild(std::move(strip));
+  banner_ = gameObject()->AddChild(std::move(canvas));
 }
 
 void SandboxAdNetwork::HideBanner() {

@@ -54,19 +54,47 @@ struct RewardCase {
 TEST_F(AdsTest, EachNetworkReportsWatchedClosedSkippedAndFailedVideosAsItShould) {
   const std::vector<RewardCase> cases = {
       {"AdMob watched", "Admob", {{"autoClose", true}}, false, {true}, kCompleted},
-      {"AdMob closed early", "Admob", {}, true, {},
+      {"AdMob closed early",
+       "Admob",
+       {},
+       true,
+       {},
        "[AdManager]===[Admob] Google Ads: Reward ad closed, request new ad"},
-      {"Unity watched", "Unity", {{"autoClose", true}}, false, {true},
+      {"Unity watched",
+       "Unity",
+       {{"autoClose", true}},
+       false,
+       {true},
        "[AdManager]===Unity Video Ad played done!"},
-      {"Unity skipped", "Unity", {{"skipAfter", 0.3}}, false, {},
+      {"Unity skipped",
+       "Unity",
+       {{"skipAfter", 0.3}},
+       false,
+       {},
        "[AdManager]===The ad was skipped before reaching the end."},
-      {"Unity failed", "Unity", {{"failShow", true}}, false, {false},
+      {"Unity failed",
+       "Unity",
+       {{"failShow", true}},
+       false,
+       {false},
        "[AdManager]===The ad failed to be shown."},
-      {"ironSource watched", "IronSource", {{"autoClose", true}}, false, {true},
+      {"ironSource watched",
+       "IronSource",
+       {{"autoClose", true}},
+       false,
+       {true},
        "[AdManager]===ShowRewardAd - Iron Source"},
-      {"ironSource closed early", "IronSource", {}, true, {},
+      {"ironSource closed early",
+       "IronSource",
+       {},
+       true,
+       {},
        "[AdManager]===ShowRewardAd - Iron Source"},
-      {"ironSource failed", "IronSource", {{"failShow", true}}, false, {},
+      {"ironSource failed",
+       "IronSource",
+       {{"failShow", true}},
+       false,
+       {},
        "[AdManager]===Iron Reward Show Fail: Ad failed to show (sandbox setting)"},
   };
   for (const RewardCase& c : cases) {
@@ -80,8 +108,8 @@ TEST_F(AdsTest, EachNetworkReportsWatchedClosedSkippedAndFailedVideosAsItShould)
         ads->ShowRewardAd(std::function<void(bool)>([&](bool ok) { calls.push_back(ok); })));
     if (c.closeEarly) {
       StepSeconds(0.3);
-      SandboxNetwork network = std::string(c.network) == "Admob" ? SandboxNetwork::AdMob
-                                                                 : SandboxNetwork::IronSource;
+      SandboxNetwork network =
+          std::string(c.network) == "Admob" ? SandboxNetwork::AdMob : SandboxNetwork::IronSource;
       ASSERT_TRUE(PressClose(network));
     }
     StepSeconds(2.5);
@@ -92,8 +120,7 @@ TEST_F(AdsTest, EachNetworkReportsWatchedClosedSkippedAndFailedVideosAsItShould)
 
 TEST_F(AdsTest, AdRemovalRefusesEverythingButRewardedVideos) {
   Json remote = {{"AdmobNatives", {{"default", "native-1"}}}};
-  AdManager* ads = Build(Settings({"Admob", "Unity", "IronSource"}), {{"autoClose", true}},
-                         remote);
+  AdManager* ads = Build(Settings({"Admob", "Unity", "IronSource"}), {{"autoClose", true}}, remote);
   StepSeconds(0.5);
   EXPECT_TRUE(ads->ShowNative(0.5f, 1, 1, "default"));
   PlayerPrefs::SetInt(PrefKeys::kDisableAds, 1);
@@ -180,11 +207,11 @@ TEST_F(AdsTest, BannersStandWhereTheSettingsSayWhateverTheCallerAsks) {
     AdPosition expected;
     SandboxNetwork sandbox;
   };
-  for (const Case& c : {Case{"Admob", "Top", 7, AdPosition::Top, SandboxNetwork::AdMob},
-                        Case{"Admob", "Bottom", 1, AdPosition::Bottom, SandboxNetwork::AdMob},
-                        Case{"IronSource", "Top", 7, AdPosition::Top, SandboxNetwork::IronSource},
-                        Case{"IronSource", "Bottom", 1, AdPosition::Bottom,
-                             SandboxNetwork::IronSource}}) {
+  for (const Case& c :
+       {Case{"Admob", "Top", 7, AdPosition::Top, SandboxNetwork::AdMob},
+        Case{"Admob", "Bottom", 1, AdPosition::Bottom, SandboxNetwork::AdMob},
+        Case{"IronSource", "Top", 7, AdPosition::Top, SandboxNetwork::IronSource},
+        Case{"IronSource", "Bottom", 1, AdPosition::Bottom, SandboxNetwork::IronSource}}) {
     SCOPED_TRACE(std::string(c.network) + " " + c.anchor);
     TearDown();
     SetUp();

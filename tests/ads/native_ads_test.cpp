@@ -36,18 +36,20 @@ TEST_F(AdsTest, StartPreloadsEveryUnitThenSendsTheColoursInOrder) {
   Build(Settings(), {}, kRemoteNatives);
   std::vector<std::string> calls;
   for (const std::string& text : CallTexts()) {
-    if (text.rfind("NativeAdsBridge", 0) == 0 || text.find("currentActivity") != std::string::npos) {
+    if (text.rfind("NativeAdsBridge", 0) == 0 ||
+        text.find("currentActivity") != std::string::npos) {
       calls.push_back(text);
     }
   }
   const std::string activity = "<com.puzzletrio.player.PlayerActivity>";
-  EXPECT_EQ(calls, (std::vector<std::string>{
-                       "NativeAdsBridge.<init>()",
-                       "com.puzzletrio.player.PlayerActivity.<static>currentActivity()",
-                       "NativeAdsBridge.LoadNativeAds(" + activity + ", \"fb-default\", 1, \"default\")",
-                       "NativeAdsBridge.LoadNativeAds(" + activity + ", \"am-default\", 0, \"default\")",
-                       "NativeAdsBridge.SetColorCodeTitle(\"#FF0000\")",
-                       "NativeAdsBridge.SetColorCodeBody(\"#336699\")"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{
+                "NativeAdsBridge.<init>()",
+                "com.puzzletrio.player.PlayerActivity.<static>currentActivity()",
+                "NativeAdsBridge.LoadNativeAds(" + activity + ", \"fb-default\", 1, \"default\")",
+                "NativeAdsBridge.LoadNativeAds(" + activity + ", \"am-default\", 0, \"default\")",
+                "NativeAdsBridge.SetColorCodeTitle(\"#FF0000\")",
+                "NativeAdsBridge.SetColorCodeBody(\"#336699\")"}));
   EXPECT_EQ(Count("Native ads id is null, disabled!"), 1);
   EXPECT_EQ(Count("[ZEL-NativeAds] Load Facebook natives"), 1);
   EXPECT_EQ(Count("[ZEL-NativeAds] Load placement: empty"), 1);
@@ -75,9 +77,8 @@ TEST_F(AdsTest, UnknownUnitNameFallsBackToDefaultAndThePanelComesAndGoes) {
   lines.clear();
   // Facebook first (the configured order), then AdMob
   ASSERT_TRUE(ads->ShowNative(0.5f, 0.98f, 0.9f, "splash"));
-  EXPECT_EQ(Count("[ZEL-NativeAds] Key not found with name, return default: splash",
-                  LogLevel::Error),
-            1);
+  EXPECT_EQ(
+      Count("[ZEL-NativeAds] Key not found with name, return default: splash", LogLevel::Error), 1);
   std::vector<std::string> calls = CallTexts();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0],

@@ -42,14 +42,14 @@ double OggVorbisSeconds(const std::vector<unsigned char>& f) {
 }
 
 double WavSeconds(const std::vector<unsigned char>& f) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
   SDL_RWops* rw = SDL_RWFromConstMem(f.data(), static_cast<int>(f.size()));
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &bytes)) return -1;
+  if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &bytes)) return -1;
   SDL_FreeWAV(buffer);
-  double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
-  return frameBytes > 0 && spec.freq > 0 ? bytes / frameBytes / spec.freq : -1;
+  double frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8.0 * wavFormat.channels;
+  return frameBytes > 0 && wavFormat.freq > 0 ? bytes / frameBytes / wavFormat.freq : -1;
 }
 
 }  // namespace

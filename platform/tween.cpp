@@ -169,6 +169,34 @@ TweenHandle MakeVec3(GameObject* target, Vec3 to, float duration, Get get, Set s
       [target, from, to, set](float k) { set(*target, Vec3::Lerp(*from, to, k)); });
 }
 
+// Tween of one axis (0: x, 1: y) of the world or local position; the other axes stay free
+// for other tweens.
+TweenHandle MakeAxis(GameObject* target, float to, float duration, bool local, int axis) {
+  if (!target) return {};
+  auto read = [local](GameObject& g) {
+    return local ? g.transform().localPosition() : g.transform().position();
+  };
+  auto write = [local](GameObject& g, Vec3 p) {
+    if (local) {
+      g.transform().SetLocalPosition(p);
+    } else {
+      g.transform().SetPosition(p);
+    }
+  };
+  auto from = std::make_shared<float>();
+  return Make(
+      target, duration,
+      [target, from, read, axis] {
+        Vec3 p = read(*target);
+        *from = axis == 0 ? p.x : p.y;
+      },
+      [target, from, to, read, write, axis](float k) {
+        Vec3 p = read(*target);
+        (axis == 0 ? p.x : p.y) = Lerp(*from, to, k);
+        write(*target, p);
+      });
+}
+
 }  // namespace
 
 void TweenHandle::Kill(bool complete) {
@@ -187,26 +215,10 @@ TweenHandle Tweens::Move(GameObject* target, Vec3 to, float duration) {
       [](GameObject& g, Vec3 v) { g.transform().SetPosition(v); });
 }
 TweenHandle Tweens::MoveX(GameObject* target, float to, float duration) {
-  if (!target) return {};
-  auto from = std::make_shared<float>();
-  return Make(
-      target, duration, [target, from] { *from = target->transform().position().x; },
-      [target, from, to](float k) {
-        Vec3 p = target->transform().position();
-        p.x = Lerp(*from, to, k);
-        target->transform().SetPosition(p);
-      });
+  return MakeAxis(target, to, duration, false, 0);
 }
 TweenHandle Tweens::MoveY(GameObject* target, float to, float duration) {
-  if (!target) return {};
-  auto from = std::make_shared<float>();
-  return Make(
-      target, duration, [target, from] { *from = target->transform().position().y; },
-      [target, from, to](float k) {
-        Vec3 p = target->transform().position();
-        p.y = Lerp(*from, to, k);
-        target->transform().SetPosition(p);
-      });
+  return MakeAxis(target, to, duration, false, 1);
 }
 TweenHandle Tweens::LocalMove(GameObject* target, Vec3 to, float duration) {
   return MakeVec3(
@@ -214,26 +226,10 @@ TweenHandle Tweens::LocalMove(GameObject* target, Vec3 to, float duration) {
       [](GameObject& g, Vec3 v) { g.transform().SetLocalPosition(v); });
 }
 TweenHandle Tweens::LocalMoveX(GameObject* target, float to, float duration) {
-  if (!target) return {};
-  auto from = std::make_shared<float>();
-  return Make(
-      target, duration, [target, from] { *from = target->transform().localPosition().x; },
-      [target, from, to](float k) {
-        Vec3 p = target->transform().localPosition();
-        p.x = Lerp(*from, to, k);
-        target->transform().SetLocalPosition(p);
-      });
+  return MakeAxis(target, to, duration, true, 0);
 }
 TweenHandle Tweens::LocalMoveY(GameObject* target, float to, float duration) {
-  if (!target) return {};
-  auto from = std::make_shared<float>();
-  return Make(
-      target, duration, [target, from] { *from = target->transform().localPosition().y; },
-      [target, from, to](float k) {
-        Vec3 p = target->transform().localPosition();
-        p.y = Lerp(*from, to, k);
-        target->transform().SetLocalPosition(p);
-      });
+  return MakeAxis(target, to, duration, true, 1);
 }
 TweenHandle Tweens::Scale(GameObject* target, float to, float duration) {
   return Scale(target, Vec3{to, to, to}, duration);

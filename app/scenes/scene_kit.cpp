@@ -83,7 +83,7 @@ GameObject* AddScreen(Scene& scene, const std::string& name, Color top, Color bo
   lower->raycastTarget = false;
   Image* upper = UiStyle::AddImage(screen, "BackgroundTop", {}, top);
   auto* upperRect = upper->GetComponent<RectTransform>();
-  upperRect->SetAnchors({0, 0.82f}, {1, 1});
+  upperRect->SetAnchors({0, 0.76f}, {1, 1});
   upperRect->sizeDelta = {0, 0};
   upper->raycastTarget = false;
   return screen;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "analytics/menu_ask_for_rate.h"
 #include "app/hub/button_change_scene.h"
 #include "app/hub/button_game_block_puzzle.h"
 #include "app/scenes/dialog_templates.h"
@@ -7,11 +8,14 @@
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/icons.h"
 #include "app/scenes/scene_kit.h"
+#include "app/scenes/unblock_play_view.h"
 #include "config/popup_update_notice.h"
 #include "config/remote_config_services.h"
 #include "core/button_sound_status.h"
 #include "core/popup_common.h"
 #include "core/sound_manager.h"
+#include "economy/economy_views.h"
+#include "economy/popup_reward_preparer.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
 #include "platform/ui/button.h"
@@ -44,8 +48,7 @@ void AddSound(Scene& scene) {
 
 // A game's card: its illustration, name, a line about it and the play button.
 Button* AddGameCard(GameObject* screen, float y, const std::string& name,
-                    const std::string& tagline, Color color,
-                    void (*art)(GameObject*, float)) {
+                    const std::string& tagline, Color color, void (*art)(GameObject*, float)) {
   GameObject* card = UiStyle::AddPanel(screen, {940, 400});
   card->SetName("Card " + name);
   card->GetComponent<RectTransform>()->anchoredPosition = {0, y};
@@ -54,14 +57,14 @@ Button* AddGameCard(GameObject* screen, float y, const std::string& name,
   picture->GetComponent<RectTransform>()->anchoredPosition = {-280, 0};
   art(picture, size);
 
-  Label* title = UiStyle::AddLabel(card, name, UiStyle::kHeadingSize * 0.9f, UiPalette::text,
-                                   {560, 100});
+  Label* title =
+      UiStyle::AddLabel(card, name, UiStyle::kHeadingSize * 0.9f, UiPalette::text, {560, 100});
   title->bold = true;
   title->wrapping = false;
   title->alignment = TextAlignment::Left;
   title->GetComponent<RectTransform>()->anchoredPosition = {160, 110};
-  Label* line = UiStyle::AddLabel(card, tagline, UiStyle::kSmallSize, UiPalette::textMuted,
-                                  {520, 100});
+  Label* line =
+      UiStyle::AddLabel(card, tagline, UiStyle::kSmallSize, UiPalette::textMuted, {520, 100});
   line->alignment = TextAlignment::Left;
   line->GetComponent<RectTransform>()->anchoredPosition = {160, 10};
   Button* play = UiStyle::AddButton(card, "Play", {320, 130}, color);
@@ -75,12 +78,12 @@ void AddSoundButton(GameObject* screen) {
   auto* rect = holder->GetComponent<RectTransform>();
   rect->SetAnchors({1, 1}, {1, 1});
   rect->anchoredPosition = {-110, -110};
-  Image* shadow = UiStyle::AddImage(holder, "Shadow", {150, 150}, UiPalette::shadow,
-                                    Sprites::Circle(150));
+  Image* shadow =
+      UiStyle::AddImage(holder, "Shadow", {150, 150}, UiPalette::shadow, Sprites::Circle(150));
   shadow->GetComponent<RectTransform>()->anchoredPosition = {0, -UiStyle::kShadowDrop};
   shadow->raycastTarget = false;
-  Image* face = UiStyle::AddImage(holder, "Face", {150, 150}, UiPalette::surface,
-                                  Sprites::Circle(150));
+  Image* face =
+      UiStyle::AddImage(holder, "Face", {150, 150}, UiPalette::surface, Sprites::Circle(150));
   Image* icon = UiStyle::AddImage(holder, "Icon", {96, 96}, UiPalette::primary);
   icon->raycastTarget = false;
   holder->AddComponent<Button>()->targetGraphic = face;
@@ -96,33 +99,44 @@ void AddSoundButton(GameObject* screen) {
 void BuildStartScene(Scene& scene) {
   scene_kit::AddPersistentServices(scene);
   scene_kit::AddCamera(scene);
-  scene_kit::AddMenuManager(
-      scene, {DialogTemplate::Of<PopupCommon>(dialog_templates::kPopupCommon),
-              DialogTemplate::Of<PopupUpdateNotice>(PopupUpdateNotice::kTemplateName)});
+  std::vector<DialogTemplate> dialogs = EconomyViews::DialogTemplates();
+  dialogs.push_back(DialogTemplate::Of<PopupCommon>(dialog_templates::kPopupCommon));
+  dialogs.push_back(DialogTemplate::Of<PopupUpdateNotice>(PopupUpdateNotice::kTemplateName));
+  dialogs.push_back(DialogTemplate::Of<MenuAskForRate>(MenuAskForRate::kTemplateName));
+  scene_kit::AddMenuManager(scene, std::move(dialogs))
+      ->gameObject()
+      ->AddComponent<PopupRewardPreparer>();
   AddUpdateChecker(scene);
   AddSound(scene);
 
-  GameObject* screen = scene_kit::AddScreen(scene, "HubScreen", UiPalette::backgroundAlt,
-                                            UiPalette::background);
+  GameObject* screen =
+      scene_kit::AddScreen(scene, "HubScreen", UiPalette::backgroundAlt, UiPalette::background);
   Label* title = UiStyle::AddTitle(screen, "Puzzle Trio");
-  title->GetComponent<RectTransform>()->anchoredPosition = {0, -150};
+  title->GetComponent<RectTransform>()->anchoredPosition = {0, -250};
   Label* subtitle = UiStyle::AddLabel(screen, "Pick a puzzle", UiStyle::kBodySize,
                                       UiPalette::textMuted);
   auto* subtitleRect = subtitle->GetComponent<RectTransform>();
   subtitleRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-  subtitleRect->anchoredPosition = {0, -260};
+  subtitleRect->anchoredPosition = {0, -360};
   AddSoundButton(screen);
+  // the coin balance of all games, top left across from the sound switch
+  GameObject* corner = UiStyle::AddUiObject(screen, "BalanceCorner", {380, 120});
+  corner->GetComponent<RectTransform>()->SetAnchors({0, 1}, {0, 1});
+  corner->GetComponent<RectTransform>()->anchoredPosition = {230, -110};
+  EconomyViews::AddBalance(corner, {0, 0});
 
-  Button* unblock = AddGameCard(screen, 390, "Unblock", "Slide the blocks, free the red one.",
+  Button* unblock = AddGameCard(screen, 300, "Unblock", "Slide the blocks, free the red one.",
                                 UiPalette::danger, game_art::AddUnblockArt);
-  unblock->AddOnClick([] {
-    PopupCommon::Show("The unblock puzzle opens here in the next update.", nullptr, nullptr);
+  UnblockPlayView* unblockView = unblock_scene::AddUnblockGame(scene, screen);
+  Handle<UnblockPlayView> unblockPlay = unblockView;
+  unblock->AddOnClick([unblockPlay] {
+    if (UnblockPlayView* view = unblockPlay.get()) view->Open(0);
   });
-  Button* blocks = AddGameCard(screen, -60, "Block Puzzle", "Fill rows and columns to clear.",
+  Button* blocks = AddGameCard(screen, -150, "Block Puzzle", "Fill rows and columns to clear.",
                                UiPalette::primary, game_art::AddBlockPuzzleArt);
   blocks->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BlockPuzzle;
   blocks->gameObject()->parent()->AddComponent<ButtonGameBlockPuzzle>();  // the whole card
-  Button* physics = AddGameCard(screen, -510, "Physics Draw", "Draw lines, guide the balls.",
+  Button* physics = AddGameCard(screen, -600, "Physics Draw", "Draw lines, guide the balls.",
                                 UiPalette::purple, game_art::AddPhysicsArt);
   physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;
 }

@@ -31,7 +31,8 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
     if (right <= left || bottom <= top) return;
     SDL_FRect dst{left, top, right - left, bottom - top};
     if (!tex) {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      // an opaque fill needs no blending, which the software renderer pays per pixel
+      SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(renderer_, &dst);
       return;

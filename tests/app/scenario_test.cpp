@@ -50,9 +50,9 @@ TEST(Scenario, FromTheLoaderThroughEveryGameSceneAndBack) {
   // Positions in pixels of the 540x960 view: the hub's Play buttons and the game scenes'
   // "Back to hub" button.
   std::ofstream(dir / "tour.txt") << "# loader -> hub after about a second\n"
-                                     "100 click 300 565\n"   // Block Puzzle
+                                     "100 click 300 610\n"   // Block Puzzle
                                      "160 click 270 760\n"   // back to the hub
-                                     "220 click 300 790\n"   // Physics Draw
+                                     "220 click 300 835\n"   // Physics Draw
                                      "280 click 270 760\n"   // back to the hub
                                      "330 quit\n";
   std::string command = std::string(PT_BINARY_DIR) + "/puzzle-trio --headless --seed 1" +

@@ -1,0 +1,9 @@
+#pragma once
+// A button that opens the application's store page; it does not count as rating.
+
+#include "platform/game_object.h"
+
+class ButtonRate : public Component {
+ protected:
+  void Start() override;
+};

@@ -1,0 +1,87 @@
+#include "economy/money_manager.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "core/event_manager.h"
+#include "core/shared_events.h"
+#include "economy/popup_reward.h"
+#include "games/blockpuzzle/on_double_coin_time_counting.h"
+#include "games/physics/on_money_change.h"
+#include "platform/player_prefs.h"
+
+namespace {
+int ClampToBalance(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(value, 0, INT_MAX));
+}
+}  // namespace
+
+int MoneyManager::GetMoney() const {
+  return PlayerPrefs::GetInt(MONEY_KEY, PrefKeys::kMoneyKeyDefault);
+}
+
+void MoneyManager::AddMoney(int amount) {
+  PlayerPrefs::SetInt(MONEY_KEY, ClampToBalance(static_cast<int64_t>(GetMoney()) + amount));
+  OnMoneyChange changed;
+  changed.amount = amount;
+  EventManager::Instance()->TriggerEvent(changed);
+  GameBrainPhysics::BrainPhysics_OnMoneyChange physicsChanged;
+  physicsChanged.changeAmount = amount;
+  EventManager::Instance()->TriggerEvent(physicsChanged);
+}
+
+bool MoneyManager::IsEnoughMoneyToBuy(int cost) const {
+  return GetMoney() >= cost;
+}
+
+void MoneyManager::UseMoneyToBuy(int cost, std::function<void(bool)> onDone) {
+  if (!IsEnoughMoneyToBuy(cost)) {
+    if (onDone) onDone(false);
+    return;
+  }
+  AddMoney(-cost);
+  if (onDone) onDone(true);
+}
+
+void MoneyManager::BonusCoin(int amount, bool showCongrats,
+                             std::function<void()> onPopupCongratShowDone) {
+  AddMoney(amount);
+  if (!showCongrats || !PopupReward::Instance()) return;
+  PopupReward::Show(nullptr, "+" + std::to_string(amount) + " coin", true,
+                    std::move(onPopupCongratShowDone));
+}
+
+void MoneyManager::EnableDoubleCoin(int duration) {
+  StopCountDown();
+  SequenceHandle started = StartSequence(CountDown(duration));
+  // a countdown that ended at once keeps no handle
+  if (countingDown_) countdown_ = started;
+}
+
+void MoneyManager::StopCountDown() {
+  if (countingDown_) StopSequence(countdown_);
+  countingDown_ = false;
+  countdown_ = {};
+}
+
+void MoneyManager::StopDoubleCoin() {
+  DoubleCoinTimeLeft = 0;
+  StopCountDown();
+}
+
+Sequence MoneyManager::CountDown(int duration) {
+  countingDown_ = true;
+  DoubleCoinTimeLeft = static_cast<int>(
+      std::clamp<int64_t>(static_cast<int64_t>(DoubleCoinTimeLeft) + duration, INT_MIN, INT_MAX));
+  while (DoubleCoinTimeLeft > 0) {
+    DoubleCoinTimeLeft -= 1;
+    SGameBlockPuzzle::OnDoubleCoinTimeCounting tick;
+    tick.timeLeft = DoubleCoinTimeLeft;
+    EventManager::Instance()->TriggerEvent(tick);
+    co_await WaitForSecondsRealtime(1);
+  }
+  DoubleCoinTimeLeft = 0;
+  countingDown_ = false;
+  countdown_ = {};
+}

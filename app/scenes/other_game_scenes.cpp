@@ -1,5 +1,3 @@
-#include "app/hub/popup_game_list.h"
-#include "app/scenes/dialog_templates.h"
 #include "app/scenes/game_art.h"
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/scene_kit.h"
@@ -29,19 +27,6 @@ GameObject* AddGameHome(Scene& scene, const std::string& name, Color top,
 }
 
 }  // namespace
-
-void BuildBlockPuzzleScene(Scene& scene) {
-  scene_kit::AddPersistentServices(scene);
-  scene_kit::AddCamera(scene);
-  scene_kit::AddMenuManager(
-      scene, {DialogTemplate::Of<PopupGameList>(dialog_templates::kPopupGameList)});
-  GameObject* screen =
-      AddGameHome(scene, "Block Puzzle", UiPalette::backgroundAlt, game_art::AddBlockPuzzleArt);
-  Button* more = UiStyle::AddButton(screen, "More games", {620, UiStyle::kButtonHeight},
-                                    UiPalette::primary);
-  more->GetComponent<RectTransform>()->anchoredPosition = {0, -380};
-  more->AddOnClick([] { PopupGameList::Show(); });
-}
 
 void BuildPhysicsScene(Scene& scene) {
   scene_kit::AddPersistentServices(scene);

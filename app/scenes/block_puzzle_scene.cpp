@@ -191,22 +191,22 @@ void BuildBlockPuzzleScene(Scene& scene) {
       scene_kit::AddScreen(scene, "Block PuzzleHome", UiPalette::backgroundAlt,
                            UiPalette::background);
   Label* title = UiStyle::AddTitle(screen, "Block Puzzle");
-  title->GetComponent<RectTransform>()->anchoredPosition = {0, -160};
+  title->GetComponent<RectTransform>()->anchoredPosition = {0, -190};
   GameObject* picture = UiStyle::AddUiObject(screen, "Art", {520, 520});
-  picture->GetComponent<RectTransform>()->anchoredPosition = {0, 280};
+  picture->GetComponent<RectTransform>()->anchoredPosition = {0, 300};
   game_art::AddBlockPuzzleArt(picture, 520);
   block_puzzle_scene::PlayFlow* flow = block_puzzle_scene::AddBlockPuzzleGame(scene, screen);
   Button* play = UiStyle::AddButton(screen, "Play", {620, UiStyle::kButtonHeight},
                                     UiPalette::success);
-  play->GetComponent<RectTransform>()->anchoredPosition = {0, -360};
+  play->GetComponent<RectTransform>()->anchoredPosition = {0, -200};
   Handle<block_puzzle_scene::PlayFlow> flowHandle(flow);
   play->AddOnClick([flowHandle] {
     if (block_puzzle_scene::PlayFlow* f = flowHandle.get()) f->StartGame();
   });
   Button* more = UiStyle::AddButton(screen, "More games", {620, UiStyle::kButtonHeight},
                                     UiPalette::primary);
-  more->GetComponent<RectTransform>()->anchoredPosition = {0, -540};
+  more->GetComponent<RectTransform>()->anchoredPosition = {0, -380};
   more->AddOnClick([] { PopupGameList::Show(); });
-  scene_kit::AddSceneButton(screen, "Back to hub", {0, -720}, {620, UiStyle::kButtonHeight},
+  scene_kit::AddSceneButton(screen, "Back to hub", {0, -560}, {620, UiStyle::kButtonHeight},
                             UiPalette::accent, GameScenes::Scene_StartGame);
 }

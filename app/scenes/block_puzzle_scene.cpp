@@ -47,7 +47,9 @@ void PlayFlow::Awake() {
   };
 }
 
-void PlayFlow::OnDestroy() { service_seams::ResetHooks(); }
+void PlayFlow::OnDestroy() {
+  service_seams::ResetHooks();
+}
 
 void PlayFlow::SetScore(int score) {
   score_ = score;
@@ -67,8 +69,6 @@ void PlayFlow::StartGame() {
   SetScore(0);
   if (BlockSpawnManager* spawner = BlockSpawnManager::Instance()) spawner->CreateBlocks();
   playing_ = true;
-  // The first deal may already hold pieces that fit nowhere.
-  EventManager::Instance()->TriggerEvent(OnBlockDroped{});
 }
 
 void PlayFlow::GoHome() {
@@ -148,15 +148,14 @@ PlayFlow* AddBlockPuzzleGame(Scene& scene, GameObject* home) {
   flow->home = home;
   flow->game = gameCanvas;
   flow->holders = holdersObject;
-  Label* caption = UiStyle::AddLabel(gameCanvas, "SCORE", UiStyle::kSmallSize,
-                                     UiPalette::textMuted, {400, 60});
+  Label* caption =
+      UiStyle::AddLabel(gameCanvas, "SCORE", UiStyle::kSmallSize, UiPalette::textMuted, {400, 60});
   caption->GetComponent<RectTransform>()->anchoredPosition = {0, 860};
-  Label* score = UiStyle::AddLabel(gameCanvas, "0", UiStyle::kTitleSize, UiPalette::text,
-                                   {600, 120});
+  Label* score =
+      UiStyle::AddLabel(gameCanvas, "0", UiStyle::kTitleSize, UiPalette::text, {600, 120});
   score->GetComponent<RectTransform>()->anchoredPosition = {0, 770};
   flow->scoreText = score;
-  Button* homeButton =
-      UiStyle::AddButton(gameCanvas, "Home", {220, 110}, UiPalette::accent);
+  Button* homeButton = UiStyle::AddButton(gameCanvas, "Home", {220, 110}, UiPalette::accent);
   homeButton->GetComponent<RectTransform>()->anchoredPosition = {-390, 810};
   Handle<PlayFlow> flowHandle(flow);
   homeButton->AddOnClick([flowHandle] {
@@ -165,11 +164,11 @@ PlayFlow* AddBlockPuzzleGame(Scene& scene, GameObject* home) {
 
   GameObject* panel = UiStyle::AddPanel(gameCanvas, {760, 420});
   panel->GetComponent<RectTransform>()->anchoredPosition = {0, 170};
-  Label* title = UiStyle::AddLabel(panel, "No moves left", UiStyle::kHeadingSize,
-                                   UiPalette::text, {700, 100});
+  Label* title =
+      UiStyle::AddLabel(panel, "No moves left", UiStyle::kHeadingSize, UiPalette::text, {700, 100});
   title->GetComponent<RectTransform>()->anchoredPosition = {0, 100};
-  Button* again = UiStyle::AddButton(panel, "Play again", {520, UiStyle::kButtonHeight},
-                                     UiPalette::success);
+  Button* again =
+      UiStyle::AddButton(panel, "Play again", {520, UiStyle::kButtonHeight}, UiPalette::success);
   again->GetComponent<RectTransform>()->anchoredPosition = {0, -70};
   again->AddOnClick([flowHandle] {
     if (PlayFlow* f = flowHandle.get()) f->StartGame();
@@ -185,26 +184,25 @@ PlayFlow* AddBlockPuzzleGame(Scene& scene, GameObject* home) {
 void BuildBlockPuzzleScene(Scene& scene) {
   scene_kit::AddPersistentServices(scene);
   scene_kit::AddCamera(scene);
-  scene_kit::AddMenuManager(
-      scene, {DialogTemplate::Of<PopupGameList>(dialog_templates::kPopupGameList)});
-  GameObject* screen =
-      scene_kit::AddScreen(scene, "Block PuzzleHome", UiPalette::backgroundAlt,
-                           UiPalette::background);
+  scene_kit::AddMenuManager(scene,
+                            {DialogTemplate::Of<PopupGameList>(dialog_templates::kPopupGameList)});
+  GameObject* screen = scene_kit::AddScreen(scene, "Block PuzzleHome", UiPalette::backgroundAlt,
+                                            UiPalette::background);
   Label* title = UiStyle::AddTitle(screen, "Block Puzzle");
   title->GetComponent<RectTransform>()->anchoredPosition = {0, -190};
   GameObject* picture = UiStyle::AddUiObject(screen, "Art", {520, 520});
   picture->GetComponent<RectTransform>()->anchoredPosition = {0, 300};
   game_art::AddBlockPuzzleArt(picture, 520);
   block_puzzle_scene::PlayFlow* flow = block_puzzle_scene::AddBlockPuzzleGame(scene, screen);
-  Button* play = UiStyle::AddButton(screen, "Play", {620, UiStyle::kButtonHeight},
-                                    UiPalette::success);
+  Button* play =
+      UiStyle::AddButton(screen, "Play", {620, UiStyle::kButtonHeight}, UiPalette::success);
   play->GetComponent<RectTransform>()->anchoredPosition = {0, -200};
   Handle<block_puzzle_scene::PlayFlow> flowHandle(flow);
   play->AddOnClick([flowHandle] {
     if (block_puzzle_scene::PlayFlow* f = flowHandle.get()) f->StartGame();
   });
-  Button* more = UiStyle::AddButton(screen, "More games", {620, UiStyle::kButtonHeight},
-                                    UiPalette::primary);
+  Button* more =
+      UiStyle::AddButton(screen, "More games", {620, UiStyle::kButtonHeight}, UiPalette::primary);
   more->GetComponent<RectTransform>()->anchoredPosition = {0, -380};
   more->AddOnClick([] { PopupGameList::Show(); });
   scene_kit::AddSceneButton(screen, "Back to hub", {0, -560}, {620, UiStyle::kButtonHeight},

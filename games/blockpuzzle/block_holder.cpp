@@ -27,17 +27,17 @@ void BlockHolder::OnDestroy() {
   return piece;
 }
 
-void BlockHolder::OnPointerDown(const PointerEventData& data) {
+void BlockHolder::OnPointerDown(const PointerEventData&) {
   ::SGameBlockPuzzle::BlockParent* piece = PlayablePiece();
   if (!piece) return;
   dragging_ = true;
   piece->PrepareForDrag();
-  piece->FollowMouse(data.worldPosition);
 }
 
 void BlockHolder::OnDrag(const PointerEventData& data) {
   if (!dragging_) return;
-  if (::SGameBlockPuzzle::BlockParent* piece = PlayablePiece()) piece->FollowMouse(data.worldPosition);
+  if (::SGameBlockPuzzle::BlockParent* piece = PlayablePiece())
+    piece->FollowMouse(data.worldPosition);
 }
 
 void BlockHolder::OnPointerUp(const PointerEventData&) {
@@ -57,9 +57,13 @@ void BlockHolder::CheckPiece() {
   if (piece && !piece->IsDropSuccess) piece->CheckBlockStatus();
 }
 
-void BlockHolder::OnBlockDropedEvent(const OnBlockDroped&) { CheckPiece(); }
+void BlockHolder::OnBlockDropedEvent(const OnBlockDroped&) {
+  CheckPiece();
+}
 
-void BlockHolder::OnActiveDestroyItemEvent(const OnActiveDestroyItem&) { CheckPiece(); }
+void BlockHolder::OnActiveDestroyItemEvent(const OnActiveDestroyItem&) {
+  CheckPiece();
+}
 
 void BlockHolder::OnOutOfMoveEvent(const OnOutOfMove&) {
   ::SGameBlockPuzzle::BlockParent* piece = BlockParent.get();

@@ -107,9 +107,8 @@ void BlockSpawnManager::CreateThreeNewBlocks() {
 }
 
 void BlockSpawnManager::RemoveBlockParent(BlockParent* piece) {
-  std::erase_if(BlockParents, [piece](const Handle<BlockParent>& p) {
-    return !p || p.get() == piece;
-  });
+  std::erase_if(BlockParents,
+                [piece](const Handle<BlockParent>& p) { return !p || p.get() == piece; });
 }
 
 }  // namespace SGameBlockPuzzle

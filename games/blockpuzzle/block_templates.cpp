@@ -19,7 +19,9 @@ constexpr int kOrderNode = 0;
 constexpr int kOrderFace = 1;
 constexpr int kOrderOverlay = 2;
 
-unsigned char Byte(float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255); }
+unsigned char Byte(float v) {
+  return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255);
+}
 
 // Coverage of a rounded square of side n and corner radius r at pixel (x, y).
 float Coverage(int x, int y, int n, float r) {
@@ -67,8 +69,8 @@ std::string Hex(Color c) {
 std::unique_ptr<GameObject> BuildNode() {
   auto node = GameObject::New("Node");
   auto* renderer = node->AddComponent<SpriteRenderer>();
-  renderer->sprite = Sprites::RoundedRect(BlockTemplates::kCellPixels,
-                                          BlockTemplates::kCellPixels, 22);
+  renderer->sprite =
+      Sprites::RoundedRect(BlockTemplates::kCellPixels, BlockTemplates::kCellPixels, 22);
   renderer->sortingOrder = kOrderNode;
   auto* boardNode = node->AddComponent<BoardNode>();
   auto face = GameObject::New("Face");
@@ -111,7 +113,9 @@ SpritePtr BlockTemplates::CellSprite(Color color) {
   return MakeCell("blockpuzzle/cell/" + Hex(color), color);
 }
 
-SpritePtr BlockTemplates::GreySprite() { return MakeCell("blockpuzzle/cell/grey", Rgb(0xB4BCCB)); }
+SpritePtr BlockTemplates::GreySprite() {
+  return MakeCell("blockpuzzle/cell/grey", Rgb(0xB4BCCB));
+}
 
 SpritePtr BlockTemplates::FlashSprite() {
   return MakeCell("blockpuzzle/cell/flash", Rgb(0xFFF4D6));
@@ -133,7 +137,8 @@ const std::vector<BlockTemplates::Shape>& BlockTemplates::Shapes() {
         {"line5h", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}, purple},
         {"line5v", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, purple},
         {"square2", {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, blue},
-        {"square3", {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}},
+        {"square3",
+         {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}},
          green},
         {"corner_a", {{0, 0}, {1, 0}, {1, 1}}, green},
         {"corner_b", {{0, 1}, {1, 0}, {1, 1}}, green},

@@ -22,7 +22,7 @@ class BlockTemplates {
   static constexpr const char* kNodeTemplate = "blockpuzzle/node";
 
   struct Shape {
-    std::string name;                // template name
+    std::string name;                        // template name
     std::vector<std::pair<int, int>> cells;  // (row, column) offsets
     Color color;
   };

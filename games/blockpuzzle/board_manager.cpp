@@ -20,7 +20,9 @@ namespace SGameBlockPuzzle {
 namespace {
 
 // Nearest integer, halves to even (the default rounding mode).
-int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundHalfEven(float value) {
+  return static_cast<int>(std::nearbyint(value));
+}
 
 }  // namespace
 
@@ -66,9 +68,8 @@ void BoardManager::CreateBoard() {
       GameObject* node = Templates::Instantiate(nodeTemplate, parent);
       if (!node) continue;
       node->transform().SetLocalScale(nodeScale);
-      node->transform().SetPosition(
-          {origin.x + nodeWidth * static_cast<float>(column),
-           origin.y - nodeHeight * static_cast<float>(row), origin.z});
+      node->transform().SetPosition({origin.x + nodeWidth * static_cast<float>(column),
+                                     origin.y - nodeHeight * static_cast<float>(row), origin.z});
       StyleNode(node, flag);
       PlaceNode(node, row, column);
       boardGrid[static_cast<size_t>(column + row * totalColumns)] = node;
@@ -86,12 +87,10 @@ Vec2 BoardManager::GetNodeSpawnPosition(int row, int column) {
 BoardPosition BoardManager::GetBoardPosition(float x, float y) {
   const Vec3 origin = boardParent ? boardParent->transform().position() : Vec3{};
   BoardPosition position;
-  position.row = origin.y <= y - nodeHeight / 2
-                     ? -1
-                     : std::abs(RoundHalfEven((origin.y - y) / nodeHeight));
-  position.column = origin.x >= x + nodeWidth / 2
-                        ? -1
-                        : std::abs(RoundHalfEven((origin.x - x) / nodeWidth));
+  position.row =
+      origin.y <= y - nodeHeight / 2 ? -1 : std::abs(RoundHalfEven((origin.y - y) / nodeHeight));
+  position.column =
+      origin.x >= x + nodeWidth / 2 ? -1 : std::abs(RoundHalfEven((origin.x - x) / nodeWidth));
   cacheBoardPositions.push_back(position);
   return position;
 }

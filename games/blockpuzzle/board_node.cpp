@@ -20,8 +20,8 @@ void BoardNode::SetChild(BlockChild* cell) {
   cell->transform().SetParent(&transform(), true);
   const Vec3 nodeScale = transform().lossyScale();
   auto ratio = [](float a, float b) { return b == 0 ? a : a / b; };
-  cell->transform().SetLocalScale(Vec3{ratio(worldScale.x, nodeScale.x),
-                                       ratio(worldScale.y, nodeScale.y), 1});
+  cell->transform().SetLocalScale(
+      Vec3{ratio(worldScale.x, nodeScale.x), ratio(worldScale.y, nodeScale.y), 1});
   const Vec3 at = transform().position();
   cell->transform().SetPosition({at.x, at.y, 0});
   cell->SetRestingOrder();
@@ -37,9 +37,13 @@ void BoardNode::DestroyCell(bool bonus) {
   childContain.reset();
 }
 
-void BoardNode::RemoveChild() { DestroyCell(false); }
+void BoardNode::RemoveChild() {
+  DestroyCell(false);
+}
 
-void BoardNode::DestroyChild() { DestroyCell(true); }
+void BoardNode::DestroyChild() {
+  DestroyCell(true);
+}
 
 void BoardNode::MakeChildFaceGameOver() {
   if (GameObject* cell = childContain.get()) {

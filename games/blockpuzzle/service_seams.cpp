@@ -12,9 +12,13 @@ Hooks& hooks() {
   return instance;
 }
 
-void ResetHooks() { hooks() = Hooks{}; }
+void ResetHooks() {
+  hooks() = Hooks{};
+}
 
-bool IsPlaying() { return hooks().isPlaying ? hooks().isPlaying() : true; }
+bool IsPlaying() {
+  return hooks().isPlaying ? hooks().isPlaying() : true;
+}
 
 void ActiveGameOver() {
   if (hooks().activeGameOver) {

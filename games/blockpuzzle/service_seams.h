@@ -17,14 +17,14 @@ class BlockChild;
 namespace SGameBlockPuzzle::service_seams {
 
 struct Hooks {
-  std::function<bool()> isPlaying;              // GameController::IsPlaying; default true
-  std::function<void()> activeGameOver;         // GameController::ActiveGameOver; default
-                                                // raises OnOutOfMove
-  std::function<void(int)> addScore;            // ScoreController::AddScore
-  std::function<void(Vec3, int)> showScoreText;  // ScoreController::CreateScoreText
-  std::function<void(int)> addMoneyDestroyBlock;  // BlockPuzzle_MoneyManager
-  std::function<void()> playSoundExpNormal;       // BlockPuzzle_SoundManager
-  std::function<void()> playSoundDropBlock;       // BlockPuzzle_SoundManager
+  std::function<bool()> isPlaying;                    // GameController::IsPlaying; default true
+  std::function<void()> activeGameOver;               // GameController::ActiveGameOver; default
+                                                      // raises OnOutOfMove
+  std::function<void(int)> addScore;                  // ScoreController::AddScore
+  std::function<void(Vec3, int)> showScoreText;       // ScoreController::CreateScoreText
+  std::function<void(int)> addMoneyDestroyBlock;      // BlockPuzzle_MoneyManager
+  std::function<void()> playSoundExpNormal;           // BlockPuzzle_SoundManager
+  std::function<void()> playSoundDropBlock;           // BlockPuzzle_SoundManager
   std::function<void(EffectType, Vec3)> spawnEffect;  // EffectSpawner::SpawnEffect
 };
 

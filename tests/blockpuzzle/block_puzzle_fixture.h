@@ -110,9 +110,7 @@ class BlockPuzzleTest : public ::testing::Test {
     }
     Fill(cells);
   }
-  void ResetScore() {
-    service_seams::AddScore(-flow->score());
-  }
+  void ResetScore() { service_seams::AddScore(-flow->score()); }
   int Occupied() {
     int n = 0;
     for (int r = 0; r < board()->totalRows; ++r)

@@ -125,21 +125,39 @@ TEST_F(BlockPuzzleTest, TheFirstPieceOfADealFitsWheneverSomeTemplateDoes) {
     others.insert(std::to_string(piece(2)->blockChildComponentGroup.size()));
   }
   EXPECT_GT(others.size(), 1u) << "the other slots are drawn without a test";
+}
 
-  // Nowhere to go at all: the deal still fills every holder, and all three show grey.
-  Fill({{7, 0}});
-  spawner()->CreateBlocks();
-  EventManager::Instance()->TriggerEvent(OnBlockDroped{});
+TEST_F(BlockPuzzleTest, RefillOntoABoardWhereNothingFitsDealsAnywayAndGreysAll) {
+  // Two free nodes on every row and column, never three in a row: no 3x3 fits, and a single
+  // on (i, i) completes no line.
+  std::vector<std::pair<int, int>> free;
+  for (int i = 0; i < 8; ++i) free.insert(free.end(), {{i, i}, {i, (i + 1) % 8}});
+  FillAllBut(free);
+  Deal({"single", "single", "single"});
+  spawner()->blockTemplates = {"blockpuzzle/piece/square3"};
+  DragTo(0, 0, 0);
+  DragTo(1, 2, 2);
+  engine->StepSeconds(0.2);
+  EXPECT_EQ(spawner()->BlockParents.size(), 1u);
+  DragTo(2, 4, 4);
+  engine->StepSeconds(0.2);
+  EXPECT_TRUE(coinCalls.empty());
+  // The check ran with no piece waiting, so it reported moves left; then the new set came.
+  EXPECT_EQ(Seen::checked, 3);
+  EXPECT_EQ(Seen::outOfMove, 0);
   ASSERT_EQ(spawner()->BlockParents.size(), 3u);
   EXPECT_TRUE(board()->IsGameOver());
   for (int slot = 0; slot < 3; ++slot) {
+    ASSERT_NE(piece(slot), nullptr);
+    EXPECT_EQ(piece(slot)->blockChildComponentGroup.size(), 9u);
     for (auto& cell : piece(slot)->blockChildComponentGroup) EXPECT_TRUE(cell->IsLocked) << slot;
   }
   // A grey piece can still be picked up; the board refuses it and it flies back.
-  DragTo(0, 0, 0);
+  DragTo(0, 1, 3);
   engine->StepSeconds(0.3);
   EXPECT_FALSE(piece(0)->IsDropSuccess);
   EXPECT_NEAR(piece(0)->transform().position().x, piece(0)->OriginPosition.x, 1e-4f);
+  EXPECT_EQ(Occupied(), 64 - 16 + 3);
 }
 
 TEST_F(BlockPuzzleTest, DropThatLeavesNoFitHandsOverToTheGameFlowAndStopsInput) {

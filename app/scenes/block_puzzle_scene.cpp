@@ -10,8 +10,12 @@
 #include "games/blockpuzzle/events.h"
 #include "games/blockpuzzle/service_seams.h"
 #include "platform/pointer_collider_2d.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/screen.h"
+#include "platform/tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -42,6 +46,9 @@ void PlayFlow::Awake() {
   hooks.addScore = [self](int amount) {
     if (PlayFlow* flow = self.get()) flow->SetScore(std::max(0, flow->score_ + amount));
   };
+  hooks.showScoreText = [self](Vec3 position, int score) {
+    if (PlayFlow* flow = self.get()) flow->ShowScorePopup(position, score);
+  };
   hooks.activeGameOver = [self] {
     if (PlayFlow* flow = self.get()) flow->ShowOutOfMove();
   };
@@ -54,6 +61,28 @@ void PlayFlow::OnDestroy() {
 void PlayFlow::SetScore(int score) {
   score_ = score;
   if (Label* label = scoreText.get()) label->SetText(std::to_string(score_));
+}
+
+void PlayFlow::ShowScorePopup(Vec3 world, int score) {
+  Camera* camera = Camera::main();
+  GameObject* canvas = game.get();
+  if (!camera || !canvas || score <= 0) return;
+  // World point to canvas units around the view's centre.
+  const Vec3 screen = camera->WorldToScreenPoint(world);
+  const float k = 1 / Canvas::ScaleFactor();
+  const Vec2 at{(screen.x - static_cast<float>(Screen::width()) / 2) * k,
+                (screen.y - static_cast<float>(Screen::height()) / 2) * k};
+  Label* label = UiStyle::AddLabel(canvas, "+" + std::to_string(score), UiStyle::kHeadingSize,
+                                   UiPalette::warning, {400, 100});
+  label->raycastTarget = false;
+  auto* rect = label->GetComponent<RectTransform>();
+  rect->anchoredPosition = at;
+  Handle<RectTransform> moved(rect);
+  Tweens::Value(label, at, at + Vec2{0, 160}, kScorePopupSeconds, [moved](Vec3 p) {
+    if (RectTransform* r = moved.get()) r->anchoredPosition = {p.x, p.y};
+  });
+  Tweens::Fade(label->gameObject(), 0, kScorePopupSeconds).SetEase(Ease::InQuad);
+  Destroy(label->gameObject(), kScorePopupSeconds);
 }
 
 void PlayFlow::StartGame() {

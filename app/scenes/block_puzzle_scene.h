@@ -20,7 +20,11 @@ class PlayFlow : public Component {
   Handle<GameObject> outOfMove;  // the "No moves left" panel
   Handle<Label> scoreText;
 
+  static constexpr float kScorePopupSeconds = 2;  // life of a "+N" pop-up
+
   void StartGame();
+  // A "+N" that floats up from a world point and fades.
+  void ShowScorePopup(Vec3 world, int score);
   void GoHome();
   bool IsPlaying() const { return playing_; }
   int score() const { return score_; }

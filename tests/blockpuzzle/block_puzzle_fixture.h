@@ -91,6 +91,7 @@ class BlockPuzzleTest : public ::testing::Test {
   void Fill(const std::vector<std::pair<int, int>>& cells) {
     for (auto [row, column] : cells) {
       GameObject* single = Templates::Instantiate("blockpuzzle/piece/single");
+      single->GetComponent<BlockParent>()->Init();  // the cell takes the piece's sprites
       auto* cell = single->GetComponentInChildren<BlockChild>();
       node(row, column)->SetChild(cell);
       DestroyImmediate(single);

@@ -13,8 +13,8 @@ void BlockChild::Awake() {
   const float factor = board ? board->BoardScaleValue : 0.95f;
   const Vec3 scale = transform().localScale();
   originScale = {scale.x * factor, scale.y * factor, scale.z};
-  // The skin in use gives the face once skins exist; until then the template's sprite.
   if (auto* renderer = GetComponent<SpriteRenderer>()) FaceSprite = renderer->sprite;
+  ChangeSprite(service_seams::SkinFaceSprite());
 }
 
 bool BlockChild::IsOnEmptyNode(int row, int column) const {

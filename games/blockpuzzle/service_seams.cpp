@@ -61,4 +61,8 @@ void SpawnEffect(EffectType type, Vec3 position) {
   if (hooks().spawnEffect) hooks().spawnEffect(type, position);
 }
 
+SpritePtr SkinFaceSprite() {
+  return hooks().skinFaceSprite ? hooks().skinFaceSprite() : nullptr;
+}
+
 }  // namespace SGameBlockPuzzle::service_seams

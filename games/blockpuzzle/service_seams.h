@@ -9,6 +9,7 @@
 
 #include "games/blockpuzzle/effect_type.h"
 #include "platform/math.h"
+#include "platform/render/sprite.h"
 
 namespace SGameBlockPuzzle {
 class BlockChild;
@@ -26,6 +27,8 @@ struct Hooks {
   std::function<void()> playSoundExpNormal;           // BlockPuzzle_SoundManager
   std::function<void()> playSoundDropBlock;           // BlockPuzzle_SoundManager
   std::function<void(EffectType, Vec3)> spawnEffect;  // EffectSpawner::SpawnEffect
+  std::function<SpritePtr()> skinFaceSprite;          // the block skin in use; none keeps the
+                                                      // template's sprite
 };
 
 // The hooks in force; the scene (and later the game's own managers) set them.
@@ -49,5 +52,7 @@ void AddMoneyDestroyBlock(int cells);
 void PlaySoundExpNormal();
 void PlaySoundDropBlock();
 void SpawnEffect(EffectType type, Vec3 position);
+// The face sprite of the block skin in use, or none.
+SpritePtr SkinFaceSprite();
 
 }  // namespace SGameBlockPuzzle::service_seams

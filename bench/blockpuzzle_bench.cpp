@@ -1,0 +1,114 @@
+// The block puzzle's per-drop work on the scene's 8 x 8 board: the out-of-moves test in its
+// worst case (three waiting pieces that fit nowhere, every anchor tried), and the frame in
+// which a piece lands, clears a row and a column and the next set is dealt.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/scenes/block_puzzle_scene.h"
+#include "games/blockpuzzle/block_child.h"
+#include "games/blockpuzzle/block_parent.h"
+#include "games/blockpuzzle/board_node.h"
+#include "games/blockpuzzle/service_seams.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+#include "platform/render/camera.h"
+#include "platform/templates.h"
+
+using namespace SGameBlockPuzzle;
+
+namespace {
+
+struct Game {
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(EngineSettings{5});
+  std::unique_ptr<HeadlessBackend> backend = std::make_unique<HeadlessBackend>(540, 960);
+  block_puzzle_scene::PlayFlow* flow = nullptr;
+
+  Game() {
+    Log::SetStderr(false);
+    backend->Attach(*engine);
+    Scene& scene = SceneManager::GetActiveScene();
+    auto camera = GameObject::New("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetLocalPosition({0, 0, -10});
+    camera->AddComponent<Camera>()->orthographicSize = 5.35f;
+    scene.Add(std::move(camera));
+    flow = block_puzzle_scene::AddBlockPuzzleGame(scene, nullptr);
+    flow->StartGame();
+    engine->Step();
+  }
+  ~Game() {
+    backend.reset();
+    engine.reset();
+    service_seams::ResetHooks();
+  }
+  BoardManager* board() { return BoardManager::Instance(); }
+  BlockSpawnManager* spawner() { return BlockSpawnManager::Instance(); }
+  void FillAllBut(int freeRow, int freeColumn, bool crossing) {
+    for (int r = 0; r < 8; ++r) {
+      for (int c = 0; c < 8; ++c) {
+        const bool keep = crossing ? (r == freeRow && c == freeColumn)
+                                   : ((r + c) % 4 == 0 || (r == freeRow && c == freeColumn));
+        BoardNode* node = board()->GetBoardNode(r, c);
+        if (keep || node->IsContainChild()) continue;
+        GameObject* single = Templates::Instantiate("blockpuzzle/piece/single");
+        node->SetChild(single->GetComponentInChildren<BlockChild>());
+        DestroyImmediate(single);
+      }
+    }
+    board()->ClearCacheBoardPosition();
+  }
+};
+
+void BM_OutOfMovesWorstCase(benchmark::State& state) {
+  Game game;
+  game.FillAllBut(-1, -1, false);  // scattered holes, no 3 x 3 anywhere
+  game.spawner()->blockTemplates = {"blockpuzzle/piece/square3"};
+  game.spawner()->CreateBlocks();
+  for (auto _ : state) benchmark::DoNotOptimize(game.board()->IsGameOver());
+}
+BENCHMARK(BM_OutOfMovesWorstCase)->Unit(benchmark::kMicrosecond);
+
+// One iteration: a single is dropped on the crossing of a full row and column; timed are the
+// two frames around its landing (line check, 15 fades started, a new set dealt), drawing
+// included. BM_TwoIdleFrames is the same two frames with nothing landing.
+void BM_DropClearAndRefill(benchmark::State& state) {
+  Game game;
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.board()->RefreshBoard();
+    game.engine->StepSeconds(service_seams::kBlockDestroyDuration + 0.1);
+    game.FillAllBut(4, 4, true);
+    game.spawner()->blockTemplates = {"blockpuzzle/piece/single"};
+    game.spawner()->ClearBlock();
+    game.spawner()->CreateBlock(game.spawner()->blockHolders[0].get(), false);
+    game.engine->Step();
+    BlockParent* piece = game.spawner()->blockHolders[0]->BlockParent.get();
+    piece->PrepareForDrag();
+    const Vec2 at = game.board()->GetNodeSpawnPosition(4, 4);
+    piece->FollowMouse({at.x, at.y - piece->blockFolowDistanceY});
+    piece->Drop();
+    game.engine->StepFrames(5);
+    state.ResumeTiming();
+    game.engine->StepFrames(2);
+    state.PauseTiming();
+    if (game.board()->GetBoardNode(4, 0)->IsContainChild() ||
+        game.spawner()->BlockParents.size() != 3) {
+      state.SkipWithError("the drop did not clear and refill");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DropClearAndRefill)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+void BM_TwoIdleFrames(benchmark::State& state) {
+  Game game;
+  game.FillAllBut(4, 4, true);
+  for (auto _ : state) game.engine->StepFrames(2);
+}
+BENCHMARK(BM_TwoIdleFrames)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+}  // namespace

@@ -51,6 +51,18 @@ TEST_F(BlockPuzzleTest, RefusedDropsSendTheWholePieceBackAndPayNothing) {
     EXPECT_EQ(spawner()->BlockParents.size(), 3u) << c.what;
     EXPECT_EQ(Seen::checked, 0) << c.what;
   }
+
+  // Play stops while the piece is held: the release over empty nodes places nothing and
+  // the piece goes home instead of hanging over the board.
+  Deal({"line2h", "single", "single"});
+  BlockParent* held = piece(0);
+  PickUpAndMove(0, 1, 1);
+  service_seams::hooks().isPlaying = [] { return false; };
+  Release(1, 1);
+  engine->StepSeconds(BlockParent::kBackDuration + 0.05);
+  EXPECT_FALSE(held->IsDropSuccess);
+  EXPECT_NEAR(held->transform().position().y, held->OriginPosition.y, 1e-4f);
+  EXPECT_EQ(Occupied(), 1);
 }
 
 TEST_F(BlockPuzzleTest, AcceptedDropLandsEveryCellOnItsNodeAndPaysPerCell) {
@@ -59,6 +71,12 @@ TEST_F(BlockPuzzleTest, AcceptedDropLandsEveryCellOnItsNodeAndPaysPerCell) {
   DragTo(0, 6, 6);  // corner with offsets (0, 1), (1, 0), (1, 1): nodes (6, 7), (7, 6), (7, 7)
   EXPECT_TRUE(p->IsDropSuccess);
   EXPECT_EQ(flow->score(), 0) << "points come as the cells land";
+  // Pressing its holder while the cells fly does not pick the landing piece up again.
+  Input::QueuePointerDown(Screen(holder(0)->transform().position()));
+  engine->Step();
+  EXPECT_FALSE(holder(0)->IsDragging());
+  Input::QueuePointerUp(Screen(holder(0)->transform().position()));
+  engine->Step();
   engine->StepSeconds(BlockChild::DropDuration + 0.05);
   EXPECT_TRUE(node(6, 7)->IsContainChild());
   EXPECT_TRUE(node(7, 6)->IsContainChild());

@@ -39,7 +39,14 @@ constexpr Color kNodeB = Rgb(0x404E72);
 
 }  // namespace
 
+namespace {
+// The flow whose hooks are in force (compared, never dereferenced): a flow being destroyed
+// after a newer one took over leaves the newer hooks alone.
+const PlayFlow* hookOwner = nullptr;
+}  // namespace
+
 void PlayFlow::Awake() {
+  hookOwner = this;
   Handle<PlayFlow> self(this);
   auto& hooks = service_seams::hooks();
   hooks.isPlaying = [self] { return self && self->playing_; };

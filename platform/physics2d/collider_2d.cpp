@@ -24,9 +24,8 @@ Rigidbody2D* BodyFor(GameObject* object) {
   for (GameObject* o = object; o; o = o->parent()) {
     for (auto& c : o->components()) {
       if (!c->IsAlive()) continue;
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) {
-        if (rb->isActiveAndEnabled()) return rb;
-      }
+      // body_ lives from the body's OnEnable to its OnDisable
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->InWorld()) return rb;
     }
   }
   return nullptr;
@@ -61,8 +60,14 @@ void Collider2D::Detach() {
   attached_.reset();
 }
 
+Collider2D::~Collider2D() {
+  // the engine disables a collider before destroying it; this only covers odd paths
+  DestroyShapes();
+  if (ownBody_ && PhysicsWorld2D::Find()) PhysicsWorld2D::Find()->world().DestroyBody(ownBody_);
+}
+
 void Collider2D::DestroyShapes() {
-  if (body_) {
+  if (body_ && PhysicsWorld2D::Find()) {
     for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
   }
   fixtures_.clear();

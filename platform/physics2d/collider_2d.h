@@ -19,6 +19,7 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
  public:
+  ~Collider2D() override;
   Vec2 offset{};
   bool isTrigger = false;
   PhysicsMaterial2D sharedMaterial{};

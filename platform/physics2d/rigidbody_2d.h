@@ -29,6 +29,7 @@ struct Rigidbody2DDef {
 class Rigidbody2D : public Component {
  public:
   explicit Rigidbody2D(Rigidbody2DDef def = {}) : def_(def) {}
+  ~Rigidbody2D() override { DestroyBody(); }
 
   RigidbodyType2D bodyType() const { return def_.bodyType; }
   // Switching to dynamic recomputes the mass from the colliders.
@@ -51,6 +52,8 @@ class Rigidbody2D : public Component {
   Vec2 position() const;
   float rotation() const;  // degrees
   bool IsAwake() const;
+  // Whether the body is in the world: enabled on an active object.
+  bool InWorld() const { return body_ != nullptr; }
 
   // A force acts over the next step; an impulse changes the velocity at once.
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);

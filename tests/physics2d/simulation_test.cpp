@@ -126,6 +126,23 @@ TEST_F(PhysicsTest, CollidersHungUnderAKinematicBodyJoinItAndFallAsOneWhenDynami
   EXPECT_NE(Physics2D::OverlapPoint({0, 0.75f}), nullptr);
 }
 
+TEST_F(PhysicsTest, ABodyTakesCollidersMadeBeforeItAndLeavesThemStaticWhenRemoved) {
+  MakeFloor(0.5f);
+  GameObject* crate = GameObject::Create("Crate");
+  crate->transform().SetLocalPosition({0, 3, 0});
+  crate->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = Vec2{1, 2}});
+  auto* body = crate->AddComponent<Rigidbody2D>();
+  EXPECT_NEAR(body->mass(), 2, 1e-4f);
+  engine->StepFrames(20);
+  float y = Y(crate);
+  EXPECT_LT(y, 3);
+
+  DestroyImmediate(body);
+  engine->StepFrames(20);
+  EXPECT_EQ(Y(crate), y);  // a bare collider again: static where its object is
+  EXPECT_NE(Physics2D::OverlapPoint({0, y + 0.9f}), nullptr);
+}
+
 TEST_F(PhysicsTest, AnEdgeChainHoldsABall) {
   GameObject* ramp = GameObject::Create("Ramp");
   ramp->AddComponent<EdgeCollider2D>(EdgeCollider2DDef{.points = {{-5, 1}, {0, 0}, {5, 1}}});

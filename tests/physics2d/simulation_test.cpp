@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -141,6 +142,22 @@ TEST_F(PhysicsTest, ABodyTakesCollidersMadeBeforeItAndLeavesThemStaticWhenRemove
   engine->StepFrames(20);
   EXPECT_EQ(Y(crate), y);  // a bare collider again: static where its object is
   EXPECT_NE(Physics2D::OverlapPoint({0, y + 0.9f}), nullptr);
+}
+
+TEST_F(PhysicsTest, BouncinessOfTheMaterialSetsTheRebound) {
+  MakeFloor(0.5f);
+  GameObject* bouncy = MakeBall({-2, 3}, "Bouncy");
+  bouncy->GetComponent<CircleCollider2D>()->sharedMaterial = {.friction = 0.4f, .bounciness = 0.9f};
+  GameObject* dead = MakeBall({2, 3}, "Dead");
+  engine->StepFrames(45);  // both have landed once
+  float bouncyTop = 0, deadTop = 0;
+  for (int i = 0; i < 60; ++i) {
+    engine->Step();
+    bouncyTop = std::max(bouncyTop, Y(bouncy));
+    deadTop = std::max(deadTop, Y(dead));
+  }
+  EXPECT_GT(bouncyTop, 2.3f);
+  EXPECT_LT(deadTop, 1.05f);
 }
 
 TEST_F(PhysicsTest, AnEdgeChainHoldsABall) {

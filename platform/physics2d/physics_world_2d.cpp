@@ -130,7 +130,9 @@ void PhysicsWorld2D::SyncTransforms(float sweepSeconds) {
       Vec2 v = (target - from) * (1.0f / sweepSeconds);
       body->SetLinearVelocity({v.x, v.y});
       if (rb->def_.bodyType == RigidbodyType2D::Kinematic) {
-        body->SetAngularVelocity((rotation / kDegrees - body->GetAngle()) / sweepSeconds);
+        // the short way round: 359 to 1 degree is a turn of 2, not of -358
+        float turn = std::remainder(rotation - body->GetAngle() * kDegrees, 360.0f);
+        body->SetAngularVelocity(turn / kDegrees / sweepSeconds);
       }
       body->SetAwake(true);
       rb->sweeping_ = true;

@@ -7,6 +7,8 @@
 #include "games/blockpuzzle/block_child.h"
 #include "games/blockpuzzle/block_parent.h"
 #include "games/blockpuzzle/board_node.h"
+#include "platform/physics2d/box_collider_2d.h"
+#include "platform/physics2d/layer_mask.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/templates.h"
 #include "platform/ui/style.h"
@@ -72,6 +74,10 @@ std::unique_ptr<GameObject> BuildNode() {
   renderer->sprite =
       Sprites::RoundedRect(BlockTemplates::kCellPixels, BlockTemplates::kCellPixels, 22);
   renderer->sortingOrder = kOrderNode;
+  // A trigger on the nodes' layer: the helper items find the nodes in their reach by it.
+  node->SetLayer(LayerMask::Register(BlockTemplates::kNodeLayer));
+  const float side = BlockTemplates::kCellPixels / 100.0f;
+  node->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = Vec2{side, side}, .isTrigger = true});
   auto* boardNode = node->AddComponent<BoardNode>();
   auto face = GameObject::New("Face");
   auto* faceRenderer = face->AddComponent<SpriteRenderer>();

@@ -20,6 +20,7 @@ class BlockTemplates {
   static constexpr float kCellScale = 0.5f;  // template scale of every cell
 
   static constexpr const char* kNodeTemplate = "blockpuzzle/node";
+  static constexpr const char* kNodeLayer = "BoardNode";  // physics layer of the nodes
 
   struct Shape {
     std::string name;                        // template name

@@ -4,6 +4,10 @@
 #include <map>
 
 #include "block_puzzle_fixture.h"
+#include "games/blockpuzzle/block_templates.h"
+#include "platform/physics2d/collider_2d.h"
+#include "platform/physics2d/layer_mask.h"
+#include "platform/physics2d/physics_2d.h"
 
 namespace blockpuzzle_test {
 namespace {
@@ -38,6 +42,16 @@ TEST_F(BlockPuzzleTest, WorldPointsResolveToGridPositionsUpToTheEdges) {
   EXPECT_EQ(board()->GetBoardNode(-1, 0), nullptr);
   EXPECT_EQ(board()->GetBoardNode(0, 8), nullptr);
   EXPECT_EQ(board()->GetBoardNode(3, 5)->boardPosition, (BoardPosition{3, 5}));
+
+  // The nodes answer physics queries on their own layer (how the bomb finds its reach).
+  engine->Step();
+  const Vec2 centre = board()->GetNodeSpawnPosition(3, 5);
+  const int mask = LayerMask::GetMask({BlockTemplates::kNodeLayer});
+  std::vector<BoardPosition> reach;
+  for (Collider2D* hit : Physics2D::OverlapCircleAll(centre, w * 0.68f, mask)) {
+    if (auto* n = hit->gameObject()->GetComponent<BoardNode>()) reach.push_back(n->boardPosition);
+  }
+  EXPECT_EQ(reach.size(), 5u) << "the node and its four neighbours";
 }
 
 TEST_F(BlockPuzzleTest, FitTestFindsRoomOnlyWhereEveryCellHasAnEmptyNode) {

@@ -313,7 +313,7 @@ std::unique_ptr<GameObject> BuildMenuGamePlaying() {
 
 std::unique_ptr<GameObject> BuildMenuEndGame() {
   std::unique_ptr<GameObject> root;
-  GameObject* card = NewPopup(root, "UnblockMenuEndGame", {880, 1060});
+  GameObject* card = NewPopup(root, "UnblockMenuEndGame", {880, 1100});
   auto* menu = root->AddComponent<UnBlock_MenuEndGame>();
   AddText(card, "Level complete!", UiStyle::kHeadingSize, UiPalette::text, {0, 420}, {820, 110},
           true);
@@ -339,7 +339,7 @@ std::unique_ptr<GameObject> BuildMenuEndGame() {
       AddButton(card, "Restart", "Replay", {360, 150}, UiPalette::accent, {-195, -300});
   menu->buttonNextLevel =
       AddButton(card, "Next", "Next", {360, 150}, UiPalette::success, {195, -300});
-  menu->buttonBack = AddLightButton(card, "Home", "Home", {360, 120}, {0, -445});
+  menu->buttonBack = AddLightButton(card, "Home", "Home", {360, 120}, {0, -455});
   return root;
 }
 

@@ -9,7 +9,17 @@
 #include "games/unblock/block_views.h"
 #include "games/unblock/blockout.h"
 #include "games/unblock/blocks_manager.h"
+#include "core/views/status_ui.h"
+#include "games/unblock/block_face_controller.h"
 #include "games/unblock/button_auto_play.h"
+#include "games/unblock/button_shop.h"
+#include "games/unblock/face_art.h"
+#include "games/unblock/item_ui_face_choose.h"
+#include "games/unblock/item_ui_face_game_play.h"
+#include "games/unblock/menu_shop_item.h"
+#include "games/unblock/panel_choose_face_in_game.h"
+#include "games/unblock/shop_item_ui.h"
+#include "games/unblock/shop_items_manager.h"
 #include "games/unblock/game_manager.h"
 #include "games/unblock/hint_manager.h"
 #include "games/unblock/item_ui_level_list.h"
@@ -198,6 +208,8 @@ std::unique_ptr<GameObject> BuildMenuHome() {
   game_art::AddUnblockArt(art, 560);
 
   menu->buttonPlay = AddButton(view, "Play", "Play", {620, 180}, UiPalette::danger, {0, -300});
+  Button* shop = AddButton(view, "Shop", "Blocks", {300, 150}, UiPalette::primary, {-170, -520});
+  shop->gameObject()->AddComponent<UnBlock_ButtonShop>();
   return root;
 }
 
@@ -305,6 +317,12 @@ std::unique_ptr<GameObject> BuildMenuGamePlaying() {
   Button* autoPlay = AddButton(buttons, "AutoPlay", "Auto", {300, 150}, UiPalette::purple, {320, 0});
   autoPlay->gameObject()->AddComponent<UnBlock_ButtonAutoPlay>();
   menu->buttonsIngame = buttons;
+  GameObject* faces = UiStyle::AddUiObject(view, "PanelChooseFace", {1040, 130});
+  Pin(faces->GetComponent<RectTransform>(), {0.5f, 0}, {0, 85});
+  auto* panel = faces->AddComponent<UnBlock_PanelChooseFaceInGame>();
+  panel->panelItems = faces;
+  panel->uiItemTemplate = kItemFaceGamePlay;
+  panel->itemPitch = 142;
   menu->buttonStopHint =
       AddButton(view, "StopHint", "Stop hint", {480, 150}, UiPalette::danger, {});
   Pin(menu->buttonStopHint.get(), {0.5f, 0}, {0, 250});
@@ -374,6 +392,114 @@ std::unique_ptr<GameObject> BuildPopupReplayHint() {
   return root;
 }
 
+
+// A face preview on a soft tile.
+Image* AddFacePreview(GameObject* parent, Vec2 size, Vec2 at) {
+  Image* tile = UiStyle::AddImage(parent, "Tile", size, UiPalette::surfaceAlt, UiStyle::RoundedSprite(28));
+  tile->raycastTarget = false;
+  Place(tile, at);
+  Image* face = UiStyle::AddImage(tile->gameObject(), "Face", {size.x * 0.78f, size.x * 0.39f},
+                                  Color::White());
+  face->preserveAspect = true;
+  face->raycastTarget = false;
+  return face;
+}
+
+std::unique_ptr<GameObject> BuildShopRow() {
+  auto row = GameObject::New("ShopRow");
+  row->AddComponent<RectTransform>()->sizeDelta = {960, 170};
+  GameObject* card = UiStyle::AddPanel(row.get(), {960, 170});
+  auto* item = row->AddComponent<UnBlock_ShopItemUI>();
+  item->imageIcon = AddFacePreview(card, {200, 140}, {-360, 0});
+  item->textTitle = AddText(card, "", UiStyle::kBodySize, UiPalette::text, {-40, 0}, {380, 90}, true);
+  item->textTitle->alignment = TextAlignment::Left;
+  Button* buy = AddButton(card, "BuyCoins", "", {300, 120}, UiPalette::accent, {300, 0});
+  GameObject* face = buy->pressedVisual.get();
+  item->textMoneyBuy = AddText(face, "0", 52, UiPalette::textOnColor, {-30, 0}, {200, 90}, true);
+  Image* coin = UiStyle::AddImage(face, "Coin", {70, 70}, Color::White(), Sprites::Get(CoinSprite::kName));
+  coin->raycastTarget = false;
+  Place(coin, {100, 0});
+  item->buttonBuy = buy;
+  item->buttonRewardAds = AddButton(card, "BuyVideo", "Watch", {300, 120}, UiPalette::success, {300, 0});
+  item->buttonOpenLuckySpin = AddButton(card, "LuckySpin", "Wheel", {300, 120}, UiPalette::purple, {300, 0});
+  return row;
+}
+
+std::unique_ptr<GameObject> BuildChooseRow() {
+  auto row = GameObject::New("ChooseRow");
+  row->AddComponent<RectTransform>()->sizeDelta = {960, 170};
+  GameObject* card = UiStyle::AddPanel(row.get(), {960, 170});
+  auto* item = row->AddComponent<UnBlock_ItemUIFaceChoose>();
+  item->imagePreview = AddFacePreview(card, {200, 140}, {-360, 0});
+  Label* dice = AddText(card, "?", 96, UiPalette::purple, {-360, 0}, {200, 140}, true);
+  item->blockRandomIcon = dice->gameObject();
+  item->textTitle = AddText(card, "", UiStyle::kBodySize, UiPalette::text, {-40, 0}, {380, 90}, true);
+  item->textTitle->alignment = TextAlignment::Left;
+  item->buttonChoose = AddButton(card, "Choose", "Use", {300, 120}, UiPalette::primary, {300, 0});
+  item->labelInUse = AddText(card, "In use", UiStyle::kBodySize, UiPalette::success, {300, 0},
+                             {300, 90}, true)->gameObject();
+  return row;
+}
+
+std::unique_ptr<GameObject> BuildFaceGamePlayItem() {
+  auto item = GameObject::New("FaceItem");
+  item->AddComponent<RectTransform>()->sizeDelta = {128, 110};
+  Image* ring = UiStyle::AddImage(item.get(), "Select", {136, 118}, UiPalette::warning,
+                                  UiStyle::RoundedSprite(30));
+  ring->raycastTarget = false;
+  Image* tile = UiStyle::AddImage(item.get(), "Tile", {120, 102}, UiPalette::surface,
+                                  UiStyle::RoundedSprite(26));
+  auto* component = item->AddComponent<UnBlock_ItemUIFaceGamePlay>();
+  Image* face = UiStyle::AddImage(tile->gameObject(), "Face", {96, 48}, Color::White());
+  face->preserveAspect = true;
+  face->raycastTarget = false;
+  component->imageFace = face;
+  component->imageSelect = ring->gameObject();
+  item->AddComponent<Button>()->targetGraphic = tile;
+  return item;
+}
+
+std::unique_ptr<GameObject> BuildMenuShopItem() {
+  auto root = NewScreen("UnblockMenuShopItem");
+  GameObject* view = root.get();
+  auto* menu = view->AddComponent<UnBlock_MenuShopItem>();
+  menu->buttonBack = AddLightButton(view, "Back", "\xE2\x80\xB9 Back", {260, 130}, {});
+  Pin(menu->buttonBack.get(), {0, 1}, {180, -125});
+  GameObject* corner = UiStyle::AddUiObject(view, "BalanceCorner", {380, 120});
+  corner->GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
+  corner->GetComponent<RectTransform>()->anchoredPosition = {-230, -125};
+  EconomyViews::AddBalance(corner, {0, 0});
+  Label* title = AddText(view, "Block Shop", UiStyle::kHeadingSize, UiPalette::text, {}, {600, 110}, true);
+  Pin(title, {0.5f, 1}, {0, -290});
+
+  auto* status = view->AddComponent<UIItemSelectStatus>();
+  status->colorSelect = UiPalette::warning;
+  Button* buy = AddButton(view, "TabBuy", "Buy", {400, 130}, Color::White(), {});
+  Pin(buy, {0.5f, 1}, {-210, -430});
+  Button* use = AddButton(view, "TabUse", "Use", {400, 130}, Color::White(), {});
+  Pin(use, {0.5f, 1}, {210, -430});
+  for (Button* tab : {buy, use}) {
+    for (Label* label : tab->gameObject()->GetComponentsInChildren<Label>()) label->color = UiPalette::text;
+    status->items.push_back(tab->targetGraphic);
+  }
+  menu->buttonOpenPanelBuy = buy;
+  menu->buttonOpenPanelUse = use;
+  menu->itemSelectStatus = status;
+
+  GameObject* panel = UiStyle::AddUiObject(view, "PanelItems", {960, 1380});
+  Pin(panel->GetComponent<RectTransform>(), {0.5f, 1}, {0, -540 - 690});
+  menu->panelItems = panel;
+  menu->uiItemShop = kShopRow;
+  menu->uiItemChoose = kChooseRow;
+  menu->rowPitch = 190;
+  Label* empty = AddText(view, "You own every face!", UiStyle::kBodySize, UiPalette::textMuted, {},
+                         {900, 100});
+  Pin(empty, {0.5f, 1}, {0, -700});
+  menu->iconEmpty = empty->gameObject();
+  AddFade(view);
+  return root;
+}
+
 }  // namespace
 
 void RegisterTemplates() {
@@ -385,6 +511,10 @@ void RegisterTemplates() {
   Templates::Register(kMenuEndGame, BuildMenuEndGame);
   Templates::Register(kPopupUnlockLevel, BuildPopupUnlockLevel);
   Templates::Register(kPopupReplayHint, BuildPopupReplayHint);
+  Templates::Register(kMenuShopItem, BuildMenuShopItem);
+  Templates::Register(kShopRow, BuildShopRow);
+  Templates::Register(kChooseRow, BuildChooseRow);
+  Templates::Register(kItemFaceGamePlay, BuildFaceGamePlayItem);
 }
 
 std::vector<DialogTemplate> DialogTemplates() {
@@ -393,7 +523,8 @@ std::vector<DialogTemplate> DialogTemplates() {
           DialogTemplate::Of<UnBlock_MenuGamePlaying>(kMenuGamePlaying),
           DialogTemplate::Of<UnBlock_MenuEndGame>(kMenuEndGame),
           DialogTemplate::Of<UnBlock_PopupUnlockLevel>(kPopupUnlockLevel),
-          DialogTemplate::Of<UnBlock_PopupReplayHint>(kPopupReplayHint)};
+          DialogTemplate::Of<UnBlock_PopupReplayHint>(kPopupReplayHint),
+          DialogTemplate::Of<UnBlock_MenuShopItem>(kMenuShopItem)};
 }
 
 void AddUnblockGame(Scene& scene) {
@@ -404,6 +535,8 @@ void AddUnblockGame(Scene& scene) {
   game->AddComponent<UnBlock_LevelDataManager>();
   game->AddComponent<UnBlock_BlocksManager>();
   game->AddComponent<UnBlock_HintManager>();
+  game->AddComponent<UnBlock_ShopItemsManager>()->ItemsData = UnBlock_FaceArt::Catalogue();
+  game->AddComponent<UnBlock_BlockFaceController>();
   scene.Add(std::move(game));
   AddBoard(scene, manager);
 }

@@ -15,6 +15,10 @@ inline constexpr const char* kMenuGamePlaying = "unblock/MenuGamePlaying";
 inline constexpr const char* kMenuEndGame = "unblock/MenuEndGame";
 inline constexpr const char* kPopupUnlockLevel = "unblock/PopupUnlockLevel";
 inline constexpr const char* kPopupReplayHint = "unblock/PopupReplayHint";
+inline constexpr const char* kMenuShopItem = "unblock/MenuShopItem";
+inline constexpr const char* kShopRow = "unblock/ShopItemUI";
+inline constexpr const char* kChooseRow = "unblock/ItemUIFaceChoose";
+inline constexpr const char* kItemFaceGamePlay = "unblock/ItemUIFaceGamePlay";
 
 // Registers the block and screen templates.
 void RegisterTemplates();

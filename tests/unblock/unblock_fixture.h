@@ -14,6 +14,7 @@
 #include "app/scenes/scene_kit.h"
 #include "app/scenes/unblock_scene.h"
 #include "core/event_manager.h"
+#include "economy/economy_views.h"
 #include "games/unblock/block_on_mouse_drag.h"
 #include "games/unblock/events.h"
 #include "games/unblock/game_data.h"
@@ -93,7 +94,9 @@ class UnblockTest : public ::testing::Test {
     camera->transform().SetLocalPosition({0, 0, -10});
     camera->AddComponent<Camera>()->orthographicSize = 5.35f;
     scene.Add(std::move(camera));
-    scene_kit::AddMenuManager(scene, unblock_scene::DialogTemplates());
+    std::vector<DialogTemplate> dialogs = EconomyViews::DialogTemplates();
+    for (DialogTemplate& t : unblock_scene::DialogTemplates()) dialogs.push_back(t);
+    scene_kit::AddMenuManager(scene, std::move(dialogs));
     unblock_scene::AddUnblockGame(scene);
     EventManager* bus = EventManager::Instance();
     bus->AddListener<OnMoveBlock>(&Seen::Move);

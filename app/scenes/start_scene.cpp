@@ -105,6 +105,7 @@ void BuildStartScene(Scene& scene) {
   dialogs.push_back(DialogTemplate::Of<PopupUpdateNotice>(PopupUpdateNotice::kTemplateName));
   dialogs.push_back(DialogTemplate::Of<MenuAskForRate>(MenuAskForRate::kTemplateName));
   for (DialogTemplate& unblock : unblock_scene::DialogTemplates()) dialogs.push_back(unblock);
+  unblock_scene::UseUnblockOffers(dialogs);
   scene_kit::AddMenuManager(scene, std::move(dialogs))
       ->gameObject()
       ->AddComponent<PopupRewardPreparer>();

@@ -10,7 +10,15 @@
 #include "games/unblock/blockout.h"
 #include "games/unblock/blocks_manager.h"
 #include "core/views/status_ui.h"
+#include "economy/button_lucky_wheel.h"
+#include "economy/menu_lucky_wheel.h"
+#include "economy/popup_free_coin.h"
+#include "economy/popup_free_gift.h"
+#include "economy/popup_go_to_shop.h"
 #include "games/unblock/block_face_controller.h"
+#include "games/unblock/game_events_handler.h"
+#include "games/unblock/gift_defination_unblock.h"
+#include "games/unblock/lucky_wheel_item_unblock.h"
 #include "games/unblock/button_auto_play.h"
 #include "games/unblock/button_shop.h"
 #include "games/unblock/face_art.h"
@@ -187,6 +195,61 @@ std::vector<Handle<GameObject>> AddStars(GameObject* parent, float size, float g
   return stars;
 }
 
+
+// The free-gift box: its button on the home screen and the gift panel over it.
+void AddGiftBox(GameObject* view) {
+  auto* box = view->AddComponent<PopupFreeGift>();
+  box->defination = view->AddComponent<GiftDefination_Unblock>();
+  box->buttonGift = AddButton(view, "GiftBox", "Free Gift", {640, 150}, UiPalette::success, {0, -720});
+  GameObject* panel = UiStyle::AddUiObject(view, "GiftPanel", {1080, 1920});
+  panel->GetComponent<RectTransform>()->Stretch();
+  UiStyle::AddDim(panel);
+  GameObject* card = UiStyle::AddPanel(panel, {860, 860});
+  AddText(card, "Your gift", UiStyle::kHeadingSize, UiPalette::text, {0, 330}, {800, 110}, true);
+  Label* line = UiStyle::AddLabel(card, "Watch a short video to claim", UiStyle::kBodySize,
+                                  UiPalette::textMuted, {760, 90});
+  Place(line, {0, 230});
+  Image* coin = UiStyle::AddImage(card, "IconCoin", {200, 200}, Color::White(),
+                                  Sprites::Get(CoinSprite::kName));
+  coin->preserveAspect = true;
+  coin->raycastTarget = false;
+  Place(coin, {0, 50});
+  Image* item = UiStyle::AddImage(card, "IconItem", {280, 140}, Color::White());
+  item->preserveAspect = true;
+  item->raycastTarget = false;
+  Place(item, {0, 50});
+  box->iconCoin = coin;
+  box->iconItem = item;
+  box->labelInfor = AddText(card, "", UiStyle::kHeadingSize, UiPalette::text, {0, -140}, {760, 110}, true);
+  box->buttonCancel = AddButton(card, "Later", "Later", {340, 150}, UiPalette::textMuted, {-190, -310});
+  box->buttonClaim = AddButton(card, "Claim", "Claim", {340, 150}, UiPalette::success, {190, -310});
+  box->popupFreeGift = panel;
+  panel->SetActive(false);
+}
+
+// The lucky wheel with the unblock prizes: coins, and every third slot a block face.
+std::unique_ptr<GameObject> BuildUnblockWheel() {
+  static const int coins[] = {100, 500, 250, 1000, 150, 2000, 300, 750};
+  return EconomyViews::BuildMenuLuckyWheel(12, [](GameObject* slot, int index) -> LuckyWheelItem* {
+    auto* item = slot->AddComponent<LuckyWheelItem_Unblock>();
+    if (index % 3 == 1) {
+      item->itemType = LuckyWheelItemType::BlockFace;
+    } else {
+      item->itemType = LuckyWheelItemType::Coin;
+      item->CoinValue = coins[(index - index / 3) % 8];
+    }
+    return item;
+  });
+}
+
+// The free-coin offer drawing the unblock gifts.
+std::unique_ptr<GameObject> BuildUnblockFreeCoin() {
+  std::unique_ptr<GameObject> root = EconomyViews::BuildPopupFreeCoin();
+  auto* popup = root->GetComponent<PopupFreeCoin>();
+  popup->defination = root->AddComponent<GiftDefination_Unblock>();
+  return root;
+}
+
 std::unique_ptr<GameObject> BuildMenuHome() {
   auto root = NewScreen("UnblockMenuHome");
   GameObject* view = root.get();
@@ -210,6 +273,9 @@ std::unique_ptr<GameObject> BuildMenuHome() {
   menu->buttonPlay = AddButton(view, "Play", "Play", {620, 180}, UiPalette::danger, {0, -300});
   Button* shop = AddButton(view, "Shop", "Blocks", {300, 150}, UiPalette::primary, {-170, -520});
   shop->gameObject()->AddComponent<UnBlock_ButtonShop>();
+  Button* wheel = AddButton(view, "Wheel", "Wheel", {300, 150}, UiPalette::purple, {170, -520});
+  wheel->gameObject()->AddComponent<ButtonLuckyWheel>();
+  AddGiftBox(view);
   return root;
 }
 
@@ -512,6 +578,8 @@ void RegisterTemplates() {
   Templates::Register(kPopupUnlockLevel, BuildPopupUnlockLevel);
   Templates::Register(kPopupReplayHint, BuildPopupReplayHint);
   Templates::Register(kMenuShopItem, BuildMenuShopItem);
+  Templates::Register(kMenuLuckyWheel, BuildUnblockWheel);
+  Templates::Register(kPopupFreeCoin, BuildUnblockFreeCoin);
   Templates::Register(kShopRow, BuildShopRow);
   Templates::Register(kChooseRow, BuildChooseRow);
   Templates::Register(kItemFaceGamePlay, BuildFaceGamePlayItem);
@@ -527,6 +595,13 @@ std::vector<DialogTemplate> DialogTemplates() {
           DialogTemplate::Of<UnBlock_MenuShopItem>(kMenuShopItem)};
 }
 
+void UseUnblockOffers(std::vector<DialogTemplate>& templates) {
+  for (DialogTemplate& t : templates) {
+    if (t.type == typeid(MenuLuckyWheel)) t.templateName = kMenuLuckyWheel;
+    if (t.type == typeid(PopupFreeCoin)) t.templateName = kPopupFreeCoin;
+  }
+}
+
 void AddUnblockGame(Scene& scene) {
   RegisterTemplates();
   auto game = GameObject::New("UnblockGame");
@@ -537,6 +612,8 @@ void AddUnblockGame(Scene& scene) {
   game->AddComponent<UnBlock_HintManager>();
   game->AddComponent<UnBlock_ShopItemsManager>()->ItemsData = UnBlock_FaceArt::Catalogue();
   game->AddComponent<UnBlock_BlockFaceController>();
+  game->AddComponent<GameEventsHandler>();
+  PopupGoToShop::openShop = [] { UnBlock_MenuShopItem::Show(); };
   scene.Add(std::move(game));
   AddBoard(scene, manager);
 }

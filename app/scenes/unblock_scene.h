@@ -19,11 +19,15 @@ inline constexpr const char* kMenuShopItem = "unblock/MenuShopItem";
 inline constexpr const char* kShopRow = "unblock/ShopItemUI";
 inline constexpr const char* kChooseRow = "unblock/ItemUIFaceChoose";
 inline constexpr const char* kItemFaceGamePlay = "unblock/ItemUIFaceGamePlay";
+inline constexpr const char* kMenuLuckyWheel = "unblock/MenuLuckyWheel";
+inline constexpr const char* kPopupFreeCoin = "unblock/PopupFreeCoin";
 
 // Registers the block and screen templates.
 void RegisterTemplates();
 // The unblock screens for the scene's MenuManager.
 std::vector<DialogTemplate> DialogTemplates();
+// Points the shared lucky wheel and free-coin offer of a template list at the unblock ones.
+void UseUnblockOffers(std::vector<DialogTemplate>& templates);
 // Adds the managers and the board (hidden until a level opens); the home screen opens from
 // the hub, not when the game manager starts.
 void AddUnblockGame(Scene& scene);

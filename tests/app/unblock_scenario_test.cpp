@@ -50,10 +50,11 @@ TEST(UnblockScenario, LevelOneFromTheHubToTheEndScreenAndBack) {
                                      "402 move 216 453\n"
                                      "404 move 324 453\n"
                                      "406 up 324 453\n"
-                                     "560 click 270 703\n"  // Home on the end screen
-                                     "600 click 88 63\n"    // back to the hub
-                                     "640 click 300 610\n"  // the hub answers: Block Puzzle
-                                     "700 quit\n";
+                                     "560 click 175 580\n"  // "Later" to the shop suggestion
+                                     "600 click 270 707\n"  // Home on the end screen
+                                     "640 click 88 63\n"    // back to the hub
+                                     "680 click 300 610\n"  // the hub answers: Block Puzzle
+                                     "740 quit\n";
   std::string command = std::string(PT_BINARY_DIR) + "/puzzle-trio --headless --seed 1" +
                         " --data-dir " + dir.string() + " --script " +
                         (dir / "play.txt").string() + " 2>/dev/null";
@@ -66,6 +67,8 @@ TEST(UnblockScenario, LevelOneFromTheHubToTheEndScreenAndBack) {
   EXPECT_EQ(prefs->GetString("LevelData"),
             R"({"0":{"totalStars":3,"recordMove":4},"1":{"totalStars":0,"recordMove":2147483647}})");
   EXPECT_EQ(prefs->GetInt("MONEY_KEY"), 3 * GameSettings{}.CoinPerStar);
+  // The first finished level brought the one-time suggestion to visit the face shop.
+  EXPECT_EQ(prefs->GetInt("is_shop_guided"), 1);
   // No video was asked for; the only scene change is the hub's own, after the game.
   EXPECT_EQ(SentEvents(dir), (std::vector<std::string>{"switch_to_Game_BlockPuzzle"}));
   prefs.reset();

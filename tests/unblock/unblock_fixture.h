@@ -96,6 +96,7 @@ class UnblockTest : public ::testing::Test {
     scene.Add(std::move(camera));
     std::vector<DialogTemplate> dialogs = EconomyViews::DialogTemplates();
     for (DialogTemplate& t : unblock_scene::DialogTemplates()) dialogs.push_back(t);
+    unblock_scene::UseUnblockOffers(dialogs);
     scene_kit::AddMenuManager(scene, std::move(dialogs));
     unblock_scene::AddUnblockGame(scene);
     EventManager* bus = EventManager::Instance();

@@ -1,6 +1,7 @@
 #include "games/unblock/menu_choose_level.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/unblock/game_manager.h"
 #include "games/unblock/item_ui_level_list.h"
@@ -43,8 +44,17 @@ void UnBlock_MenuChooseLevel::Show() {
   const float to = PlayerPrefs::GetFloat(KeySaveLastScrollPosition,
                                          PrefKeys::kKeySaveLastScrollDefault);
   Handle<ScrollList> target = list;
-  Tweens::Value(list, list->scrollOffset(), to, 1.0f, [target](float offset) {
-    if (ScrollList* l = target.get()) l->SetScrollOffset(offset);
+  menu->tweenedOffset_ = list->scrollOffset();
+  menu->scrollTween_ = Tweens::Value(list, list->scrollOffset(), to, 1.0f, [menu, target](float offset) {
+    ScrollList* l = target.get();
+    if (!l) return;
+    // a drag of the player's own ends the glide
+    if (std::abs(l->scrollOffset() - menu->tweenedOffset_) > 0.5f) {
+      menu->scrollTween_.Kill();
+      return;
+    }
+    l->SetScrollOffset(offset);
+    menu->tweenedOffset_ = l->scrollOffset();
   });
 }
 
@@ -79,7 +89,7 @@ void UnBlock_MenuChooseLevel::BindRow(GameObject* rowView, int row) {
 void UnBlock_MenuChooseLevel::OnSelectLevel(int index) {
   if (UnBlock_GameManager* manager = UnBlock_GameManager::Instance()) manager->StartGame(index);
   if (ScrollList* list = infinityScrollView.get()) {
-    Tweens::Kill(list->gameObject());
+    scrollTween_.Kill();
     PlayerPrefs::SetFloat(KeySaveLastScrollPosition, list->scrollOffset());
   }
   Hide();

@@ -8,6 +8,7 @@
 #include "core/pref_keys.h"
 #include "games/unblock/level_item_model.h"
 #include "platform/object.h"
+#include "platform/tween.h"
 
 class Button;
 class ScrollList;
@@ -36,6 +37,9 @@ class UnBlock_MenuChooseLevel : public Dialog<UnBlock_MenuChooseLevel> {
 
  private:
   void OnSelectLevel(int index);
+
+  TweenHandle scrollTween_;
+  float tweenedOffset_ = 0;
 };
 
 }  // namespace Game_UnblockSlide

@@ -116,8 +116,8 @@ void BuildStartScene(Scene& scene) {
       scene_kit::AddScreen(scene, "HubScreen", UiPalette::backgroundAlt, UiPalette::background);
   Label* title = UiStyle::AddTitle(screen, "Puzzle Trio");
   title->GetComponent<RectTransform>()->anchoredPosition = {0, -250};
-  Label* subtitle = UiStyle::AddLabel(screen, "Pick a puzzle", UiStyle::kBodySize,
-                                      UiPalette::textMuted);
+  Label* subtitle =
+      UiStyle::AddLabel(screen, "Pick a puzzle", UiStyle::kBodySize, UiPalette::textMuted);
   auto* subtitleRect = subtitle->GetComponent<RectTransform>();
   subtitleRect->SetAnchors({0.5f, 1}, {0.5f, 1});
   subtitleRect->anchoredPosition = {0, -360};

@@ -4,40 +4,40 @@
 
 #include "app/scenes/game_art.h"
 #include "core/views/star_effect.h"
-#include "economy/coin_sprite.h"
-#include "economy/economy_views.h"
-#include "games/unblock/block_views.h"
-#include "games/unblock/blockout.h"
-#include "games/unblock/blocks_manager.h"
 #include "core/views/status_ui.h"
 #include "economy/button_lucky_wheel.h"
+#include "economy/coin_sprite.h"
+#include "economy/economy_views.h"
 #include "economy/menu_lucky_wheel.h"
 #include "economy/popup_free_coin.h"
 #include "economy/popup_free_gift.h"
 #include "economy/popup_go_to_shop.h"
 #include "games/unblock/block_face_controller.h"
-#include "games/unblock/game_events_handler.h"
-#include "games/unblock/gift_defination_unblock.h"
-#include "games/unblock/lucky_wheel_item_unblock.h"
+#include "games/unblock/block_views.h"
+#include "games/unblock/blockout.h"
+#include "games/unblock/blocks_manager.h"
 #include "games/unblock/button_auto_play.h"
 #include "games/unblock/button_shop.h"
 #include "games/unblock/face_art.h"
+#include "games/unblock/game_events_handler.h"
+#include "games/unblock/game_manager.h"
+#include "games/unblock/gift_defination_unblock.h"
+#include "games/unblock/hint_manager.h"
 #include "games/unblock/item_ui_face_choose.h"
 #include "games/unblock/item_ui_face_game_play.h"
-#include "games/unblock/menu_shop_item.h"
-#include "games/unblock/panel_choose_face_in_game.h"
-#include "games/unblock/shop_item_ui.h"
-#include "games/unblock/shop_items_manager.h"
-#include "games/unblock/game_manager.h"
-#include "games/unblock/hint_manager.h"
 #include "games/unblock/item_ui_level_list.h"
 #include "games/unblock/level_data_manager.h"
+#include "games/unblock/lucky_wheel_item_unblock.h"
 #include "games/unblock/menu_choose_level.h"
 #include "games/unblock/menu_end_game.h"
 #include "games/unblock/menu_game_playing.h"
 #include "games/unblock/menu_home.h"
+#include "games/unblock/menu_shop_item.h"
+#include "games/unblock/panel_choose_face_in_game.h"
 #include "games/unblock/popup_replay_hint.h"
 #include "games/unblock/popup_unlock_level.h"
+#include "games/unblock/shop_item_ui.h"
+#include "games/unblock/shop_items_manager.h"
 #include "games/unblock/stars_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/templates.h"
@@ -128,8 +128,8 @@ Label* AddText(GameObject* parent, const std::string& text, float size, Color co
   return label;
 }
 
-Button* AddButton(GameObject* parent, const std::string& name, const std::string& text,
-                  Vec2 size, Color color, Vec2 at) {
+Button* AddButton(GameObject* parent, const std::string& name, const std::string& text, Vec2 size,
+                  Color color, Vec2 at) {
   Button* button = UiStyle::AddButton(parent, text, size, color);
   button->gameObject()->SetName(name);
   Place(button, at);
@@ -175,8 +175,9 @@ GameObject* NewPopup(std::unique_ptr<GameObject>& root, const std::string& name,
   UiStyle::AddDim(root.get());
   GameObject* card = UiStyle::AddPanel(root.get(), cardSize);
   auto* animator = root->AddComponent<Animator>();
-  animator->AddState("Show", 0.22f, AnimatorStates::Both(AnimatorStates::FadeIn(0.18f),
-                                                         AnimatorStates::PopIn(0.22f)));
+  animator->AddState(
+      "Show", 0.22f,
+      AnimatorStates::Both(AnimatorStates::FadeIn(0.18f), AnimatorStates::PopIn(0.22f)));
   animator->AddState("Hide", 0.16f, AnimatorStates::FadeOut(0.16f));
   root->AddComponent<MenuTransition>();
   return card;
@@ -195,12 +196,12 @@ std::vector<Handle<GameObject>> AddStars(GameObject* parent, float size, float g
   return stars;
 }
 
-
 // The free-gift box: its button on the home screen and the gift panel over it.
 void AddGiftBox(GameObject* view) {
   auto* box = view->AddComponent<PopupFreeGift>();
   box->defination = view->AddComponent<GiftDefination_Unblock>();
-  box->buttonGift = AddButton(view, "GiftBox", "Free Gift", {640, 150}, UiPalette::success, {0, -720});
+  box->buttonGift =
+      AddButton(view, "GiftBox", "Free Gift", {640, 150}, UiPalette::success, {0, -720});
   GameObject* panel = UiStyle::AddUiObject(view, "GiftPanel", {1080, 1920});
   panel->GetComponent<RectTransform>()->Stretch();
   UiStyle::AddDim(panel);
@@ -220,8 +221,10 @@ void AddGiftBox(GameObject* view) {
   Place(item, {0, 50});
   box->iconCoin = coin;
   box->iconItem = item;
-  box->labelInfor = AddText(card, "", UiStyle::kHeadingSize, UiPalette::text, {0, -140}, {760, 110}, true);
-  box->buttonCancel = AddButton(card, "Later", "Later", {340, 150}, UiPalette::textMuted, {-190, -310});
+  box->labelInfor =
+      AddText(card, "", UiStyle::kHeadingSize, UiPalette::text, {0, -140}, {760, 110}, true);
+  box->buttonCancel =
+      AddButton(card, "Later", "Later", {340, 150}, UiPalette::textMuted, {-190, -310});
   box->buttonClaim = AddButton(card, "Claim", "Claim", {340, 150}, UiPalette::success, {190, -310});
   box->popupFreeGift = panel;
   panel->SetActive(false);
@@ -299,8 +302,8 @@ std::unique_ptr<GameObject> BuildLevelRow(int cells) {
       item->stars.push_back(gold->gameObject());
     }
     // the lock covers the cell; the tap still reaches the cell's button below it
-    Image* lock = UiStyle::AddImage(top, "Lock", {210, 210}, Rgb(0xC9D0DE),
-                                    UiStyle::RoundedSprite());
+    Image* lock =
+        UiStyle::AddImage(top, "Lock", {210, 210}, Rgb(0xC9D0DE), UiStyle::RoundedSprite());
     lock->raycastTarget = false;
     Image* shackle = UiStyle::AddImage(lock->gameObject(), "Shackle", {70, 80}, UiPalette::surface,
                                        UiStyle::RoundedSprite(30));
@@ -330,8 +333,8 @@ std::unique_ptr<GameObject> BuildMenuChooseLevel() {
   auto* menu = view->AddComponent<UnBlock_MenuChooseLevel>();
   menu->buttonBack = AddLightButton(view, "Back", "\xE2\x80\xB9 Back", {260, 130}, {});
   Pin(menu->buttonBack.get(), {0, 1}, {180, -125});
-  Label* title = AddText(view, "Levels", UiStyle::kHeadingSize, UiPalette::text, {}, {500, 110},
-                         true);
+  Label* title =
+      AddText(view, "Levels", UiStyle::kHeadingSize, UiPalette::text, {}, {500, 110}, true);
   Pin(title, {0.5f, 1}, {0, -125});
 
   GameObject* viewport = UiStyle::AddUiObject(view, "LevelList");
@@ -357,8 +360,8 @@ std::unique_ptr<GameObject> BuildMenuGamePlaying() {
   auto* menu = view->AddComponent<UnBlock_MenuGamePlaying>();
   menu->buttonBack = AddLightButton(view, "Back", "\xE2\x80\xB9 Home", {270, 130}, {});
   Pin(menu->buttonBack.get(), {0, 1}, {185, -125});
-  menu->textLevel = AddText(view, "Level 1", UiStyle::kHeadingSize, UiPalette::text, {},
-                            {520, 110}, true);
+  menu->textLevel =
+      AddText(view, "Level 1", UiStyle::kHeadingSize, UiPalette::text, {}, {520, 110}, true);
   Pin(menu->textLevel.get(), {0.5f, 1}, {100, -125});
 
   GameObject* counter = UiStyle::AddPanel(view, {620, 250});
@@ -366,9 +369,8 @@ std::unique_ptr<GameObject> BuildMenuGamePlaying() {
   AddText(counter, "MOVES", UiStyle::kSmallSize, UiPalette::textMuted, {-150, 72}, {260, 60});
   menu->textMoveCount =
       AddText(counter, "0", UiStyle::kTitleSize, UiPalette::primary, {-150, -20}, {260, 120}, true);
-  menu->textBestMove =
-      AddText(counter, "Best: -/0", UiStyle::kSmallSize, UiPalette::textMuted, {140, -60},
-              {320, 60});
+  menu->textBestMove = AddText(counter, "Best: -/0", UiStyle::kSmallSize, UiPalette::textMuted,
+                               {140, -60}, {320, 60});
   GameObject* starHolder = UiStyle::AddUiObject(counter, "Stars", {300, 120});
   Place(starHolder, {140, 30});
   auto* stars = starHolder->AddComponent<UnBlock_StarsGroup>();
@@ -380,7 +382,8 @@ std::unique_ptr<GameObject> BuildMenuGamePlaying() {
   menu->buttonRestart =
       AddButton(buttons, "Restart", "Restart", {300, 150}, UiPalette::accent, {-320, 0});
   menu->buttonHint = AddButton(buttons, "Hint", "Hint", {300, 150}, UiPalette::success, {0, 0});
-  Button* autoPlay = AddButton(buttons, "AutoPlay", "Auto", {300, 150}, UiPalette::purple, {320, 0});
+  Button* autoPlay =
+      AddButton(buttons, "AutoPlay", "Auto", {300, 150}, UiPalette::purple, {320, 0});
   autoPlay->gameObject()->AddComponent<UnBlock_ButtonAutoPlay>();
   menu->buttonsIngame = buttons;
   GameObject* faces = UiStyle::AddUiObject(view, "PanelChooseFace", {1040, 130});
@@ -414,8 +417,8 @@ std::unique_ptr<GameObject> BuildMenuEndGame() {
   Place(bonus, {0, -130});
   menu->labelCoinBonus =
       AddText(bonus, "+0", UiStyle::kHeadingSize, UiPalette::accent, {-40, 0}, {260, 100}, true);
-  Image* coin = UiStyle::AddImage(bonus, "Coin", {84, 84}, Color::White(),
-                                  Sprites::Get(CoinSprite::kName));
+  Image* coin =
+      UiStyle::AddImage(bonus, "Coin", {84, 84}, Color::White(), Sprites::Get(CoinSprite::kName));
   coin->preserveAspect = true;
   coin->raycastTarget = false;
   Place(coin, {120, 0});
@@ -431,8 +434,7 @@ std::unique_ptr<GameObject> BuildPopupUnlockLevel() {
   std::unique_ptr<GameObject> root;
   GameObject* card = NewPopup(root, "UnblockPopupUnlockLevel", {860, 700});
   auto* popup = root->AddComponent<UnBlock_PopupUnlockLevel>();
-  AddText(card, "Locked level", UiStyle::kHeadingSize, UiPalette::text, {0, 240}, {800, 110},
-          true);
+  AddText(card, "Locked level", UiStyle::kHeadingSize, UiPalette::text, {0, 240}, {800, 110}, true);
   Label* line = UiStyle::AddLabel(card, "Watch a short video to unlock this level now.",
                                   UiStyle::kBodySize, UiPalette::textMuted, {720, 200});
   Place(line, {0, 60});
@@ -447,8 +449,8 @@ std::unique_ptr<GameObject> BuildPopupReplayHint() {
   std::unique_ptr<GameObject> root;
   GameObject* card = NewPopup(root, "UnblockPopupReplayHint", {860, 640});
   auto* popup = root->AddComponent<UnBlock_PopupReplayHint>();
-  AddText(card, "That's the way out!", UiStyle::kHeadingSize, UiPalette::text, {0, 210},
-          {800, 110}, true);
+  AddText(card, "That's the way out!", UiStyle::kHeadingSize, UiPalette::text, {0, 210}, {800, 110},
+          true);
   Label* line = UiStyle::AddLabel(card, "Watch it again, or try it yourself.", UiStyle::kBodySize,
                                   UiPalette::textMuted, {720, 140});
   Place(line, {0, 50});
@@ -458,10 +460,10 @@ std::unique_ptr<GameObject> BuildPopupReplayHint() {
   return root;
 }
 
-
 // A face preview on a soft tile.
 Image* AddFacePreview(GameObject* parent, Vec2 size, Vec2 at) {
-  Image* tile = UiStyle::AddImage(parent, "Tile", size, UiPalette::surfaceAlt, UiStyle::RoundedSprite(28));
+  Image* tile =
+      UiStyle::AddImage(parent, "Tile", size, UiPalette::surfaceAlt, UiStyle::RoundedSprite(28));
   tile->raycastTarget = false;
   Place(tile, at);
   Image* face = UiStyle::AddImage(tile->gameObject(), "Face", {size.x * 0.78f, size.x * 0.39f},
@@ -477,17 +479,21 @@ std::unique_ptr<GameObject> BuildShopRow() {
   GameObject* card = UiStyle::AddPanel(row.get(), {960, 170});
   auto* item = row->AddComponent<UnBlock_ShopItemUI>();
   item->imageIcon = AddFacePreview(card, {200, 140}, {-360, 0});
-  item->textTitle = AddText(card, "", UiStyle::kBodySize, UiPalette::text, {-40, 0}, {380, 90}, true);
+  item->textTitle =
+      AddText(card, "", UiStyle::kBodySize, UiPalette::text, {-40, 0}, {380, 90}, true);
   item->textTitle->alignment = TextAlignment::Left;
   Button* buy = AddButton(card, "BuyCoins", "", {300, 120}, UiPalette::accent, {300, 0});
   GameObject* face = buy->pressedVisual.get();
   item->textMoneyBuy = AddText(face, "0", 52, UiPalette::textOnColor, {-30, 0}, {200, 90}, true);
-  Image* coin = UiStyle::AddImage(face, "Coin", {70, 70}, Color::White(), Sprites::Get(CoinSprite::kName));
+  Image* coin =
+      UiStyle::AddImage(face, "Coin", {70, 70}, Color::White(), Sprites::Get(CoinSprite::kName));
   coin->raycastTarget = false;
   Place(coin, {100, 0});
   item->buttonBuy = buy;
-  item->buttonRewardAds = AddButton(card, "BuyVideo", "Watch", {300, 120}, UiPalette::success, {300, 0});
-  item->buttonOpenLuckySpin = AddButton(card, "LuckySpin", "Wheel", {300, 120}, UiPalette::purple, {300, 0});
+  item->buttonRewardAds =
+      AddButton(card, "BuyVideo", "Watch", {300, 120}, UiPalette::success, {300, 0});
+  item->buttonOpenLuckySpin =
+      AddButton(card, "LuckySpin", "Wheel", {300, 120}, UiPalette::purple, {300, 0});
   return row;
 }
 
@@ -499,11 +505,13 @@ std::unique_ptr<GameObject> BuildChooseRow() {
   item->imagePreview = AddFacePreview(card, {200, 140}, {-360, 0});
   Label* dice = AddText(card, "?", 96, UiPalette::purple, {-360, 0}, {200, 140}, true);
   item->blockRandomIcon = dice->gameObject();
-  item->textTitle = AddText(card, "", UiStyle::kBodySize, UiPalette::text, {-40, 0}, {380, 90}, true);
+  item->textTitle =
+      AddText(card, "", UiStyle::kBodySize, UiPalette::text, {-40, 0}, {380, 90}, true);
   item->textTitle->alignment = TextAlignment::Left;
   item->buttonChoose = AddButton(card, "Choose", "Use", {300, 120}, UiPalette::primary, {300, 0});
-  item->labelInUse = AddText(card, "In use", UiStyle::kBodySize, UiPalette::success, {300, 0},
-                             {300, 90}, true)->gameObject();
+  item->labelInUse =
+      AddText(card, "In use", UiStyle::kBodySize, UiPalette::success, {300, 0}, {300, 90}, true)
+          ->gameObject();
   return row;
 }
 
@@ -535,7 +543,8 @@ std::unique_ptr<GameObject> BuildMenuShopItem() {
   corner->GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
   corner->GetComponent<RectTransform>()->anchoredPosition = {-230, -125};
   EconomyViews::AddBalance(corner, {0, 0});
-  Label* title = AddText(view, "Block Shop", UiStyle::kHeadingSize, UiPalette::text, {}, {600, 110}, true);
+  Label* title =
+      AddText(view, "Block Shop", UiStyle::kHeadingSize, UiPalette::text, {}, {600, 110}, true);
   Pin(title, {0.5f, 1}, {0, -290});
 
   auto* status = view->AddComponent<UIItemSelectStatus>();
@@ -545,7 +554,8 @@ std::unique_ptr<GameObject> BuildMenuShopItem() {
   Button* use = AddButton(view, "TabUse", "Use", {400, 130}, Color::White(), {});
   Pin(use, {0.5f, 1}, {210, -430});
   for (Button* tab : {buy, use}) {
-    for (Label* label : tab->gameObject()->GetComponentsInChildren<Label>()) label->color = UiPalette::text;
+    for (Label* label : tab->gameObject()->GetComponentsInChildren<Label>())
+      label->color = UiPalette::text;
     status->items.push_back(tab->targetGraphic);
   }
   menu->buttonOpenPanelBuy = buy;

@@ -179,7 +179,9 @@ SpritePtr PaintBlock(const std::string& name, int kind, Color face, int pattern)
   const bool vertical = cells.y > cells.x;
   const Color ink = Rgb(0x2E3A59, 0.85f);
   const Color light = Lighten(face, 0.45f);
-  auto dot = [&](float x, float y, float r, Color c) { canvas.RoundedRect(x - r, y - r, x + r, y + r, r, c); };
+  auto dot = [&](float x, float y, float r, Color c) {
+    canvas.RoundedRect(x - r, y - r, x + r, y + r, r, c);
+  };
   switch (pattern) {
     case -1: {
       // Two chevrons pointing at the exit.
@@ -190,7 +192,7 @@ SpritePtr PaintBlock(const std::string& name, int kind, Color face, int pattern)
       }
       break;
     }
-    case 1:  // a smile
+    case 1:    // a smile
     case 2: {  // a sleepy face
       const float e = 0.17f * P;
       const float ex = vertical ? 0 : e, ey = vertical ? e * 0.6f : 0.06f * P;
@@ -202,13 +204,15 @@ SpritePtr PaintBlock(const std::string& name, int kind, Color face, int pattern)
         dot(right.x + 0.025f * P, right.y + 0.025f * P, 0.022f * P, Rgb(0xFFFFFF));
         const float my = cy - 0.12f * P, mw = 0.14f * P;
         canvas.Line(cx - mw, my + 0.04f * P, cx - mw * 0.45f, my - 0.02f * P, 0.045f * P, ink);
-        canvas.Line(cx - mw * 0.45f, my - 0.02f * P, cx + mw * 0.45f, my - 0.02f * P, 0.045f * P, ink);
+        canvas.Line(cx - mw * 0.45f, my - 0.02f * P, cx + mw * 0.45f, my - 0.02f * P, 0.045f * P,
+                    ink);
         canvas.Line(cx + mw * 0.45f, my - 0.02f * P, cx + mw, my + 0.04f * P, 0.045f * P, ink);
         dot(cx - 0.27f * P, cy - 0.06f * P, 0.05f * P, Rgb(0xFF7A8A, 0.55f));
         dot(cx + 0.27f * P, cy - 0.06f * P, 0.05f * P, Rgb(0xFF7A8A, 0.55f));
       } else {
         for (Vec2 eye : {left, right}) {
-          canvas.Line(eye.x - 0.06f * P, eye.y, eye.x + 0.06f * P, eye.y, 0.04f * P, Rgb(0xFFFFFF, 0.9f));
+          canvas.Line(eye.x - 0.06f * P, eye.y, eye.x + 0.06f * P, eye.y, 0.04f * P,
+                      Rgb(0xFFFFFF, 0.9f));
         }
         dot(cx, cy - 0.12f * P, 0.045f * P, Rgb(0xFFFFFF, 0.9f));
       }
@@ -228,7 +232,8 @@ SpritePtr PaintBlock(const std::string& name, int kind, Color face, int pattern)
     }
     case 4: {  // dots
       for (float y = m + lift + 0.22f * P; y < h - m - 0.25f * P; y += 0.3f * P) {
-        for (float x = m + 0.24f * P; x < w - m - 0.15f * P; x += 0.3f * P) dot(x, y, 0.06f * P, light);
+        for (float x = m + 0.24f * P; x < w - m - 0.15f * P; x += 0.3f * P)
+          dot(x, y, 0.06f * P, light);
       }
       break;
     }

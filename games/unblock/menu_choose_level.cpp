@@ -41,21 +41,22 @@ void UnBlock_MenuChooseLevel::Show() {
   const int models = static_cast<int>(menu->levelItemModels.size());
   list->SetItemCount((models + perRow - 1) / perRow);
   list->Refresh();
-  const float to = PlayerPrefs::GetFloat(KeySaveLastScrollPosition,
-                                         PrefKeys::kKeySaveLastScrollDefault);
+  const float to =
+      PlayerPrefs::GetFloat(KeySaveLastScrollPosition, PrefKeys::kKeySaveLastScrollDefault);
   Handle<ScrollList> target = list;
   menu->tweenedOffset_ = list->scrollOffset();
-  menu->scrollTween_ = Tweens::Value(list, list->scrollOffset(), to, 1.0f, [menu, target](float offset) {
-    ScrollList* l = target.get();
-    if (!l) return;
-    // a drag of the player's own ends the glide
-    if (std::abs(l->scrollOffset() - menu->tweenedOffset_) > 0.5f) {
-      menu->scrollTween_.Kill();
-      return;
-    }
-    l->SetScrollOffset(offset);
-    menu->tweenedOffset_ = l->scrollOffset();
-  });
+  menu->scrollTween_ =
+      Tweens::Value(list, list->scrollOffset(), to, 1.0f, [menu, target](float offset) {
+        ScrollList* l = target.get();
+        if (!l) return;
+        // a drag of the player's own ends the glide
+        if (std::abs(l->scrollOffset() - menu->tweenedOffset_) > 0.5f) {
+          menu->scrollTween_.Kill();
+          return;
+        }
+        l->SetScrollOffset(offset);
+        menu->tweenedOffset_ = l->scrollOffset();
+      });
 }
 
 void UnBlock_MenuChooseLevel::Hide() {

@@ -24,7 +24,8 @@ void UnBlock_MenuGamePlaying::Awake() {
       if (UnBlock_GameManager* manager = UnBlock_GameManager::Instance()) manager->Restart();
     });
   }
-  if (Button* stop = buttonStopHint.get()) stop->AddOnClick([] { UnBlock_PopupReplayHint::Show(); });
+  if (Button* stop = buttonStopHint.get())
+    stop->AddOnClick([] { UnBlock_PopupReplayHint::Show(); });
   EventManager* bus = EventManager::Instance();
   bus->AddListener(this, &UnBlock_MenuGamePlaying::OnMoveBlock);
   bus->AddListener(this, &UnBlock_MenuGamePlaying::OnGameEnding);

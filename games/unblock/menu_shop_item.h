@@ -20,7 +20,7 @@ class UnBlock_ItemUIFaceChoose;
 class UnBlock_MenuShopItem : public SimpleMenu<UnBlock_MenuShopItem> {
  public:
   Handle<Button> buttonBack;
-  std::string uiItemShop;    // row templates
+  std::string uiItemShop;  // row templates
   std::string uiItemChoose;
   Handle<GameObject> panelItems;
   Handle<Button> buttonOpenPanelBuy;

@@ -25,7 +25,8 @@ void UnBlock_PopupReplayHint::Replay() {
 void UnBlock_PopupReplayHint::Stop() {
   if (UnBlock_HintManager* hints = UnBlock_HintManager::Instance()) hints->StopHint();
   if (UnBlock_GameManager* manager = UnBlock_GameManager::Instance()) manager->Restart();
-  if (UnBlock_MenuGamePlaying* play = UnBlock_MenuGamePlaying::Instance()) play->ShowHintButtons(false);
+  if (UnBlock_MenuGamePlaying* play = UnBlock_MenuGamePlaying::Instance())
+    play->ShowHintButtons(false);
   Close();
 }
 

@@ -48,7 +48,8 @@ std::vector<std::string> UnBlock_ShopItemsManager::GetItemsBoughtData() const {
   if (text.empty()) return list;
   const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   if (!parsed.is_array()) {
-    Log::Error(std::string("UnBlock_ShopItemsManager: unreadable ") + ItemsBoughtKey + ", read as empty");
+    Log::Error(std::string("UnBlock_ShopItemsManager: unreadable ") + ItemsBoughtKey +
+               ", read as empty");
     return list;
   }
   for (const auto& item : parsed) {
@@ -58,7 +59,8 @@ std::vector<std::string> UnBlock_ShopItemsManager::GetItemsBoughtData() const {
 }
 
 void UnBlock_ShopItemsManager::SaveBoughtItems(const std::vector<std::string>& list) {
-  PlayerPrefs::SetString(ItemsBoughtKey, list.empty() ? std::string() : nlohmann::json(list).dump());
+  PlayerPrefs::SetString(ItemsBoughtKey,
+                         list.empty() ? std::string() : nlohmann::json(list).dump());
 }
 
 bool UnBlock_ShopItemsManager::IsItemBought(const std::string& key) const {

@@ -7,10 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "config/game_settings.h"
 #include "platform/prefs_store.h"
@@ -56,16 +55,17 @@ TEST(UnblockScenario, LevelOneFromTheHubToTheEndScreenAndBack) {
                                      "680 click 300 610\n"  // the hub answers: Block Puzzle
                                      "740 quit\n";
   std::string command = std::string(PT_BINARY_DIR) + "/puzzle-trio --headless --seed 1" +
-                        " --data-dir " + dir.string() + " --script " +
-                        (dir / "play.txt").string() + " 2>/dev/null";
+                        " --data-dir " + dir.string() + " --script " + (dir / "play.txt").string() +
+                        " 2>/dev/null";
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0);
 
   // 4 moves (three drags and the exit) against a 3-step hint: 3 stars, and level 2 unlocked.
   auto prefs = PrefsStore::Open((dir / "prefs.sqlite3").string());
-  EXPECT_EQ(prefs->GetString("LevelData"),
-            R"({"0":{"totalStars":3,"recordMove":4},"1":{"totalStars":0,"recordMove":2147483647}})");
+  EXPECT_EQ(
+      prefs->GetString("LevelData"),
+      R"({"0":{"totalStars":3,"recordMove":4},"1":{"totalStars":0,"recordMove":2147483647}})");
   EXPECT_EQ(prefs->GetInt("MONEY_KEY"), 3 * GameSettings{}.CoinPerStar);
   // The first finished level brought the one-time suggestion to visit the face shop.
   EXPECT_EQ(prefs->GetInt("is_shop_guided"), 1);

@@ -109,8 +109,8 @@ TEST_F(HintTest, AutoPlayFinishesTheLevelThroughTheExit) {
   Play(0);  // three steps: two blockers aside, then the key into the exit
   engine->StepSeconds(0.1);
   EXPECT_FALSE(hints()->IsHintShowing);
-  GameObject* autoPlay = play()->buttonsIngame->GetComponentInChildren<UnBlock_ButtonAutoPlay>()
-                             ->gameObject();
+  GameObject* autoPlay =
+      play()->buttonsIngame->GetComponentInChildren<UnBlock_ButtonAutoPlay>()->gameObject();
   autoPlay->GetComponent<Button>()->Click();
   engine->StepSeconds(0.8);
   EXPECT_EQ(Seen::endings, 0);

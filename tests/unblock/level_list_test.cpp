@@ -48,7 +48,8 @@ TEST_F(LevelListTest, CellsShowStarsAndLocksAndALockedLevelOpensForAVideo) {
   EXPECT_FALSE(Cell(0)->lockStatusButton->activeSelf());
   EXPECT_TRUE(Cell(3)->lockStatusButton->activeSelf());
   // the second row has two levels and two hidden cells
-  EXPECT_FALSE(scroll()->RowForIndex(1)
+  EXPECT_FALSE(scroll()
+                   ->RowForIndex(1)
                    ->GetComponent<UnBlock_ItemUILevelList>()
                    ->itemUILevels[2]
                    ->gameObject()

@@ -1,6 +1,7 @@
 #include "analytics/menu_ask_for_rate.h"
 
 #include "analytics/rate_controller.h"
+#include "core/dialog_view.h"
 #include "platform/player_prefs.h"
 #include "platform/templates.h"
 #include "platform/ui/animator.h"
@@ -52,16 +53,8 @@ void MenuAskForRate::OnClickCancel() {
 }
 
 std::unique_ptr<GameObject> MenuAskForRate::BuildView() {
-  std::unique_ptr<GameObject> root = UiStyle::NewCanvas("MenuAskForRate");
-  root->AddComponent<CanvasGroup>();
-  UiStyle::AddDim(root.get());
-  GameObject* card = UiStyle::AddPanel(root.get(), {860, 760});
-  auto* animator = root->AddComponent<Animator>();
-  animator->AddState(
-      "Show", 0.22f,
-      AnimatorStates::Both(AnimatorStates::FadeIn(0.18f), AnimatorStates::PopIn(0.22f)));
-  animator->AddState("Hide", 0.16f, AnimatorStates::FadeOut(0.16f));
-  root->AddComponent<MenuTransition>();
+  std::unique_ptr<GameObject> root;
+  GameObject* card = NewDialogView(root, "MenuAskForRate", {860, 760});
   auto* menu = root->AddComponent<MenuAskForRate>();
 
   Label* title = UiStyle::AddLabel(card, "Enjoying the game?", UiStyle::kHeadingSize);

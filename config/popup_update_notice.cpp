@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/dialog_view.h"
 #include "platform/app_info.h"
 #include "platform/log.h"
 #include "platform/templates.h"
@@ -41,16 +42,8 @@ void PopupUpdateNotice::OnClickUpdate() {
 }
 
 std::unique_ptr<GameObject> PopupUpdateNotice::BuildView() {
-  std::unique_ptr<GameObject> root = UiStyle::NewCanvas("PopupUpdateNotice");
-  root->AddComponent<CanvasGroup>();
-  UiStyle::AddDim(root.get());
-  GameObject* card = UiStyle::AddPanel(root.get(), {860, 660});
-  auto* animator = root->AddComponent<Animator>();
-  animator->AddState(
-      "Show", 0.22f,
-      AnimatorStates::Both(AnimatorStates::FadeIn(0.18f), AnimatorStates::PopIn(0.22f)));
-  animator->AddState("Hide", 0.16f, AnimatorStates::FadeOut(0.16f));
-  root->AddComponent<MenuTransition>();
+  std::unique_ptr<GameObject> root;
+  GameObject* card = NewDialogView(root, "PopupUpdateNotice", {860, 660});
   auto* popup = root->AddComponent<PopupUpdateNotice>();
 
   Label* title = UiStyle::AddLabel(card, "Update available", UiStyle::kHeadingSize);

@@ -2,6 +2,7 @@
 // Event records shared by the games and services (global namespace). Each game's own
 // records live with that game.
 
+#include <memory>
 #include <string>
 
 #include "core/event_manager.h"
@@ -23,6 +24,14 @@ class OnGameEnd : public IEventParameterBase {};
 class OnMoneyChange : public IEventParameterBase {
  public:
   int amount = 0;
+};
+
+class NativeAdAssets;  // ads/native_ad_assets.h
+
+// An in-engine native ad unit loaded its content (empty when the ad gave none).
+class OnNativeAdLoaded : public IEventParameterBase {
+ public:
+  std::shared_ptr<NativeAdAssets> data;
 };
 
 // The remote settings records were replaced by a newly applied document.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/dialog_view.h"
 #include "economy/change_money_amount_effect.h"
 #include "economy/coin_sprite.h"
 #include "economy/lucky_wheel_controller.h"
@@ -27,22 +28,6 @@
 namespace {
 
 constexpr float kDegrees = 3.14159265f / 180;
-
-// A dialog view: its canvas, a dimmer, a card, and quick pop transitions on real time.
-GameObject* NewDialogView(std::unique_ptr<GameObject>& root, const std::string& name,
-                          Vec2 cardSize) {
-  root = UiStyle::NewCanvas(name);
-  root->AddComponent<CanvasGroup>();
-  UiStyle::AddDim(root.get());
-  GameObject* card = UiStyle::AddPanel(root.get(), cardSize);
-  auto* animator = root->AddComponent<Animator>();
-  animator->AddState(
-      "Show", 0.22f,
-      AnimatorStates::Both(AnimatorStates::FadeIn(0.18f), AnimatorStates::PopIn(0.22f)));
-  animator->AddState("Hide", 0.16f, AnimatorStates::FadeOut(0.16f));
-  root->AddComponent<MenuTransition>();
-  return card;
-}
 
 void Place(Component* widget, Vec2 position) {
   widget->GetComponent<RectTransform>()->anchoredPosition = position;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ads/ad_manager.h"
+
 namespace {
 RewardAds::RewardHandler& Handler() {
   static RewardAds::RewardHandler handler;
@@ -10,24 +12,31 @@ RewardAds::RewardHandler& Handler() {
 }  // namespace
 
 bool RewardAds::ShowRewardAd(std::function<void()> onReward) {
-  if (!Handler()) return false;
   // the action runs at most once, whatever the handler does with it
   auto once = std::make_shared<std::function<void()>>(std::move(onReward));
-  return Handler()([once] {
-    std::function<void()> action = std::move(*once);
+  auto action = [once] {
+    std::function<void()> reward = std::move(*once);
     *once = nullptr;
-    if (action) action();
-  });
+    if (reward) reward();
+  };
+  if (Handler()) return Handler()(action);
+  AdManager* ads = AdManager::Instance();
+  return ads && ads->ShowRewardAd(std::function<void()>(action));
 }
 
 void RewardAds::SetRewardHandler(RewardHandler handler) {
   Handler() = std::move(handler);
 }
 
-bool RewardAds::ShowInterstitialAd(bool) {
-  return false;
+bool RewardAds::ShowInterstitialAd(bool isContainVideo) {
+  AdManager* ads = AdManager::Instance();
+  return ads && ads->ShowInterstitialAd(isContainVideo);
 }
 
-void RewardAds::HideAllBanerAds() {}
+void RewardAds::HideAllBanerAds() {
+  if (AdManager* ads = AdManager::Instance()) ads->HideAllBanerAds();
+}
 
-void RewardAds::ShowNative(const std::string&, Vec2, float) {}
+void RewardAds::ShowNative(const std::string& unit, Vec2 position, float scale) {
+  if (AdManager* ads = AdManager::Instance()) ads->ShowNative(position.x, position.y, scale, unit);
+}

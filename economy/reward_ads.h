@@ -1,7 +1,7 @@
 #pragma once
-// The shared offers' one way to the ad manager. Until the ad manager is part of the game no
-// video is shown: ShowRewardAd returns false and never runs the reward, so nothing is granted
-// for an ad nobody watched.
+// The shared offers' one way to the ad manager. Without an ad manager no video is shown:
+// ShowRewardAd returns false and never runs the reward, so nothing is granted for an ad
+// nobody watched.
 
 #include <functional>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "app/hub/popup_game_list.h"
 #include "app/scenes/scene_kit.h"
+#include "core/dialog_view.h"
 #include "core/popup_common.h"
 #include "platform/templates.h"
 #include "platform/ui/animator.h"
@@ -15,21 +16,6 @@ namespace dialog_templates {
 
 namespace {
 
-// A dialog view: its canvas, a dimmer, a card, and quick pop transitions on real time.
-GameObject* NewDialogView(std::unique_ptr<GameObject>& root, const std::string& name,
-                          Vec2 cardSize) {
-  root = UiStyle::NewCanvas(name);
-  root->AddComponent<CanvasGroup>();
-  UiStyle::AddDim(root.get());
-  GameObject* card = UiStyle::AddPanel(root.get(), cardSize);
-  auto* animator = root->AddComponent<Animator>();
-  animator->AddState("Show", 0.22f, AnimatorStates::Both(AnimatorStates::FadeIn(0.18f),
-                                                         AnimatorStates::PopIn(0.22f)));
-  animator->AddState("Hide", 0.16f, AnimatorStates::FadeOut(0.16f));
-  root->AddComponent<MenuTransition>();
-  return card;
-}
-
 std::unique_ptr<GameObject> BuildPopupCommon() {
   std::unique_ptr<GameObject> root;
   GameObject* card = NewDialogView(root, "PopupCommon", {860, 620});
@@ -37,11 +23,11 @@ std::unique_ptr<GameObject> BuildPopupCommon() {
   Label* text = UiStyle::AddLabel(card, "", UiStyle::kBodySize, UiPalette::text, {740, 300});
   text->GetComponent<RectTransform>()->anchoredPosition = {0, 90};
   popup->labelDescription = text;
-  Button* cancel = UiStyle::AddButton(card, "Cancel", {340, UiStyle::kButtonHeight},
-                                      UiPalette::textMuted);
+  Button* cancel =
+      UiStyle::AddButton(card, "Cancel", {340, UiStyle::kButtonHeight}, UiPalette::textMuted);
   cancel->GetComponent<RectTransform>()->anchoredPosition = {-190, -190};
-  Button* accept = UiStyle::AddButton(card, "OK", {340, UiStyle::kButtonHeight},
-                                      UiPalette::success);
+  Button* accept =
+      UiStyle::AddButton(card, "OK", {340, UiStyle::kButtonHeight}, UiPalette::success);
   accept->GetComponent<RectTransform>()->anchoredPosition = {190, -190};
   popup->buttonAccept = accept;
   popup->buttonCancel = cancel;
@@ -59,8 +45,8 @@ std::unique_ptr<GameObject> BuildPopupGameList() {
                             UiPalette::primary, GameScenes::Scene_StartGame);
   scene_kit::AddSceneButton(card, "Physics Draw", {0, -10}, {620, UiStyle::kButtonHeight},
                             UiPalette::purple, GameScenes::Game_BrainPhysics);
-  Button* cancel = UiStyle::AddButton(card, "Close", {400, UiStyle::kButtonHeight},
-                                      UiPalette::textMuted);
+  Button* cancel =
+      UiStyle::AddButton(card, "Close", {400, UiStyle::kButtonHeight}, UiPalette::textMuted);
   cancel->GetComponent<RectTransform>()->anchoredPosition = {0, -300};
   popup->buttonCancel = cancel;
   return root;

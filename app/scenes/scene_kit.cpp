@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/ad_services.h"
 #include "app/hub/button_change_scene.h"
 #include "config/remote_config_services.h"
 #include "core/scene_loading_controller.h"
@@ -37,8 +38,8 @@ std::unique_ptr<GameObject> BuildLoadingPanel() {
   }
   auto* spin = ring->AddComponent<AutoRotate>();
   spin->speed = -360;
-  Label* text = UiStyle::AddLabel(panel.get(), "Loading...", UiStyle::kHeadingSize,
-                                  UiPalette::textOnColor);
+  Label* text =
+      UiStyle::AddLabel(panel.get(), "Loading...", UiStyle::kHeadingSize, UiPalette::textOnColor);
   text->bold = true;
   text->GetComponent<RectTransform>()->anchoredPosition = {0, -660};
   panel->SetActive(false);
@@ -53,6 +54,7 @@ void AddPersistentServices(Scene& scene) {
   loader->panelLoading = services->AddChild(BuildLoadingPanel());
   scene.Add(std::move(services));
   AddRemoteConfigServices(scene);
+  AddAdServices(scene);
 }
 
 void AddCamera(Scene& scene) {

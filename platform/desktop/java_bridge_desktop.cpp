@@ -4,6 +4,8 @@
 #include <set>
 #include <utility>
 
+#include "platform/desktop/sandbox_native_ads_bridge.h"
+
 namespace {
 
 struct BridgeState {
@@ -33,6 +35,9 @@ BridgeState& State() {
     BridgeState s;
     s.classes[NativeHelperBridgeStandIn::kClassName] = [](const std::vector<JavaValue>&) {
       return std::make_unique<NativeHelperBridgeStandIn>();
+    };
+    s.classes[SandboxNativeAdsBridge::kClassName] = [](const std::vector<JavaValue>&) {
+      return std::make_unique<SandboxNativeAdsBridge>();
     };
     return s;
   }();
@@ -128,7 +133,7 @@ JavaResult NativeHelperBridgeStandIn::Invoke(const std::string& method,
   } else if (method == "SetActiveTime") {
     known = OneArgOf<int>(args);
   } else if (method == "DisableAds") {
-    known = OneArgOf<bool>(args);
+    known = args.empty();
   }
   if (!known) return {false, {}, "NoSuchMethodError: " + std::string(kClassName) + "." + method};
   return {true, {}, {}};

@@ -44,7 +44,7 @@ class DesktopJavaBridge {
 };
 
 // The stand-in of the application's helper component: takes "SetActivity" (an object),
-// "SetActiveTime" (an int) and "DisableAds" (a bool); anything else fails as Java would.
+// "SetActiveTime" (an int) and "DisableAds" (no arguments); anything else fails as Java would.
 class NativeHelperBridgeStandIn : public JavaStandIn {
  public:
   static constexpr const char* kClassName = "NativeHelperBridge";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/ad_manager.h"
 #include "analytics/custom_event_tracker.h"
 #include "economy/reward_ads.h"
 #include "games/unblock/game_manager.h"
@@ -41,6 +42,7 @@ void UnBlock_MenuGamePlaying::OnEnable() {
 
 void UnBlock_MenuGamePlaying::Show() {
   Open();
+  if (AdManager* ads = AdManager::Instance()) ads->ShowBannerBottom();
 }
 
 void UnBlock_MenuGamePlaying::Hide() {

@@ -197,10 +197,8 @@ std::vector<Handle<GameObject>> AddStars(GameObject* parent, float size, float g
 }
 
 // The free-gift box: its button on the home screen and the gift panel over it.
-void AddGiftBox(GameObject* view) {
-  auto* box = view->AddComponent<PopupFreeGift>();
-  box->defination = view->AddComponent<GiftDefination_Unblock>();
-  box->buttonGift =
+void AddGiftBox(GameObject* view, UnBlock_MenuHome* menu) {
+  menu->buttonGift =
       AddButton(view, "GiftBox", "Free Gift", {640, 150}, UiPalette::success, {0, -720});
   GameObject* panel = UiStyle::AddUiObject(view, "GiftPanel", {1080, 1920});
   panel->GetComponent<RectTransform>()->Stretch();
@@ -219,14 +217,15 @@ void AddGiftBox(GameObject* view) {
   item->preserveAspect = true;
   item->raycastTarget = false;
   Place(item, {0, 50});
-  box->iconCoin = coin;
-  box->iconItem = item;
-  box->labelInfor =
+  menu->iconGiftCoin = coin;
+  menu->iconGiftItem = item;
+  menu->labelGift =
       AddText(card, "", UiStyle::kHeadingSize, UiPalette::text, {0, -140}, {760, 110}, true);
-  box->buttonCancel =
+  menu->buttonGiftCancel =
       AddButton(card, "Later", "Later", {340, 150}, UiPalette::textMuted, {-190, -310});
-  box->buttonClaim = AddButton(card, "Claim", "Claim", {340, 150}, UiPalette::success, {190, -310});
-  box->popupFreeGift = panel;
+  menu->buttonGiftClaim =
+      AddButton(card, "Claim", "Claim", {340, 150}, UiPalette::success, {190, -310});
+  menu->giftPanel = panel;
   panel->SetActive(false);
 }
 
@@ -278,7 +277,7 @@ std::unique_ptr<GameObject> BuildMenuHome() {
   shop->gameObject()->AddComponent<UnBlock_ButtonShop>();
   Button* wheel = AddButton(view, "Wheel", "Wheel", {300, 150}, UiPalette::purple, {170, -520});
   wheel->gameObject()->AddComponent<ButtonLuckyWheel>();
-  AddGiftBox(view);
+  AddGiftBox(view, menu);
   return root;
 }
 

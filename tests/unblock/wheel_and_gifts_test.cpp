@@ -1,7 +1,9 @@
 // The unblock prizes of the lucky wheel and the gifts, and the offers after a level.
 
+#include "economy/economy_settings.h"
 #include "economy/menu_lucky_wheel.h"
 #include "economy/money_format.h"
+#include "economy/money_manager.h"
 #include "economy/popup_go_to_shop.h"
 #include "economy/popup_reward.h"
 #include "games/unblock/gift_defination_unblock.h"
@@ -83,6 +85,27 @@ TEST_F(WheelAndGiftsTest, TheFirstFinishedLevelSuggestsTheShopOnceAQuarterSecond
   PopupGoToShop::Instance()->buttonAccept->Click();
   engine->StepSeconds(0.4);
   EXPECT_TRUE(IsOpen(UnBlock_MenuShopItem::Instance()));
+}
+
+TEST_F(WheelAndGiftsTest, TheGiftBoxGivesItsCoinsOncePerGiftNotOncePerVisitOfTheHomeScreen) {
+  UnBlock_MenuHome::Show();
+  engine->StepSeconds(0.5);
+  UnBlock_MenuHome* home = UnBlock_MenuHome::Instance();
+  ASSERT_TRUE(home->buttonGift->gameObject()->activeInHierarchy());
+  home->buttonGift->Click();
+  engine->StepSeconds(0.5);
+  const int boxCoins = MoneyManager::Instance()->GetMoney();
+  EXPECT_EQ(boxCoins, EconomySettings::Game().FreeCoinGiftBox);
+  // Leaving and coming back finds the same box, its gift still waiting: no second box of coins.
+  UnBlock_MenuHome::Hide();
+  engine->StepSeconds(0.5);
+  UnBlock_MenuHome::Show();
+  engine->StepSeconds(0.5);
+  EXPECT_EQ(UnBlock_MenuHome::Instance(), home);
+  home->buttonGift->Click();
+  engine->StepSeconds(0.5);
+  EXPECT_EQ(MoneyManager::Instance()->GetMoney(), boxCoins);
+  EXPECT_TRUE(home->giftPanel->activeSelf());
 }
 
 }  // namespace

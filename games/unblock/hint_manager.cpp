@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/unblock/blocks_manager.h"
 #include "games/unblock/game_data.h"
 #include "games/unblock/game_manager.h"
 #include "games/unblock/popup_replay_hint.h"
@@ -53,7 +54,9 @@ bool UnBlock_HintManager::GlideStep(const Hint& step) {
   if (!block) return false;
   const Vec3 target = GameData::getInstance()->startPos +
                       Vec3{step.gridPosition.x, step.gridPosition.y, 0} * info.width;
-  // the glide takes over a block that may still be dropping in
+  // the glide takes over a board that may still be dropping in
+  if (UnBlock_BlocksManager* entrance = UnBlock_BlocksManager::Instance())
+    entrance->FinishEntrance();
   Tweens::Kill(block);
   Tweens::Move(block, target, kStepDuration);
   return true;

@@ -121,5 +121,13 @@ TEST_F(HintTest, AutoPlayFinishesTheLevelThroughTheExit) {
   EXPECT_TRUE(progress()->IsLevelUnlocked(1));
 }
 
+TEST_F(HintTest, AutoPlayDuringTheEntranceStillFinishesTheLevel) {
+  manager()->StartGame(1);  // the key block is still in the air
+  engine->Step();
+  hints()->DoAutoPlay();
+  engine->StepSeconds(2.0);
+  EXPECT_EQ(Seen::endings, 1);
+}
+
 }  // namespace
 }  // namespace unblock_test

@@ -99,6 +99,7 @@ void Engine::Step(double realDelta) {
   MainThreadQueue::Drain();
   if (inputPhase_) inputPhase_();
   RunStarts();
+  if (physicsPhase_) physicsPhase_();
   RunUpdates(false);
   sequences_.Tick(false);
   tweens_.Update(deltaTime_, unscaledDeltaTime_);

@@ -3,7 +3,7 @@
 // time; tests make their own and destroy it, which tears every scene down.
 //
 // A frame, in order: clocks advance; the main-thread queue drains; input; Start of new
-// components; Update; sequences; tweens; LateUpdate; drawing; end-of-frame sequences;
+// components; physics; Update; sequences; tweens; LateUpdate; drawing; end-of-frame sequences;
 // deferred destruction; a requested scene load.
 
 #include <cstdint>
@@ -41,6 +41,9 @@ class Engine {
   // Backends plug their work into the frame here.
   void SetInputPhase(std::function<void()> phase) { inputPhase_ = std::move(phase); }
   void SetRenderPhase(std::function<void()> phase) { renderPhase_ = std::move(phase); }
+  // The 2D physics world plugs its fixed steps in here (after Start, before Update). The
+  // phase, and whatever it holds, lives as long as the engine: scenes are torn down first.
+  void SetPhysicsPhase(std::function<void()> phase) { physicsPhase_ = std::move(phase); }
 
   SequenceScheduler& sequences() { return sequences_; }
   TweenManager& tweens() { return tweens_; }
@@ -71,6 +74,7 @@ class Engine {
   EngineSettings settings_;
   std::function<void()> inputPhase_;
   std::function<void()> renderPhase_;
+  std::function<void()> physicsPhase_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // load order; the persistent one first
   Scene* persistent_ = nullptr;

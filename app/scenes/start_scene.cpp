@@ -8,7 +8,7 @@
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/icons.h"
 #include "app/scenes/scene_kit.h"
-#include "app/scenes/unblock_play_view.h"
+#include "app/scenes/unblock_scene.h"
 #include "config/popup_update_notice.h"
 #include "config/remote_config_services.h"
 #include "core/button_sound_status.h"
@@ -16,6 +16,7 @@
 #include "core/sound_manager.h"
 #include "economy/economy_views.h"
 #include "economy/popup_reward_preparer.h"
+#include "games/unblock/menu_home.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
 #include "platform/ui/button.h"
@@ -103,6 +104,8 @@ void BuildStartScene(Scene& scene) {
   dialogs.push_back(DialogTemplate::Of<PopupCommon>(dialog_templates::kPopupCommon));
   dialogs.push_back(DialogTemplate::Of<PopupUpdateNotice>(PopupUpdateNotice::kTemplateName));
   dialogs.push_back(DialogTemplate::Of<MenuAskForRate>(MenuAskForRate::kTemplateName));
+  for (DialogTemplate& unblock : unblock_scene::DialogTemplates()) dialogs.push_back(unblock);
+  unblock_scene::UseUnblockOffers(dialogs);
   scene_kit::AddMenuManager(scene, std::move(dialogs))
       ->gameObject()
       ->AddComponent<PopupRewardPreparer>();
@@ -113,8 +116,8 @@ void BuildStartScene(Scene& scene) {
       scene_kit::AddScreen(scene, "HubScreen", UiPalette::backgroundAlt, UiPalette::background);
   Label* title = UiStyle::AddTitle(screen, "Puzzle Trio");
   title->GetComponent<RectTransform>()->anchoredPosition = {0, -250};
-  Label* subtitle = UiStyle::AddLabel(screen, "Pick a puzzle", UiStyle::kBodySize,
-                                      UiPalette::textMuted);
+  Label* subtitle =
+      UiStyle::AddLabel(screen, "Pick a puzzle", UiStyle::kBodySize, UiPalette::textMuted);
   auto* subtitleRect = subtitle->GetComponent<RectTransform>();
   subtitleRect->SetAnchors({0.5f, 1}, {0.5f, 1});
   subtitleRect->anchoredPosition = {0, -360};
@@ -127,10 +130,16 @@ void BuildStartScene(Scene& scene) {
 
   Button* unblock = AddGameCard(screen, 300, "Unblock", "Slide the blocks, free the red one.",
                                 UiPalette::danger, game_art::AddUnblockArt);
-  UnblockPlayView* unblockView = unblock_scene::AddUnblockGame(scene, screen);
-  Handle<UnblockPlayView> unblockPlay = unblockView;
-  unblock->AddOnClick([unblockPlay] {
-    if (UnblockPlayView* view = unblockPlay.get()) view->Open(0);
+  unblock_scene::AddUnblockGame(scene);
+  // The hub gives way to the unblock screens (the board draws under every canvas) and comes
+  // back when the unblock home screen is left.
+  Handle<GameObject> hub = screen;
+  Game_UnblockSlide::UnBlock_MenuHome::onLeaveGame = [hub] {
+    if (GameObject* view = hub.get()) view->SetActive(true);
+  };
+  unblock->AddOnClick([hub] {
+    if (GameObject* view = hub.get()) view->SetActive(false);
+    Game_UnblockSlide::UnBlock_MenuHome::Show();
   });
   Button* blocks = AddGameCard(screen, -150, "Block Puzzle", "Fill rows and columns to clear.",
                                UiPalette::primary, game_art::AddBlockPuzzleArt);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/unblock/block_on_mouse_drag.h"
+#include "games/unblock/block_type_face.h"
 #include "games/unblock/blockout.h"
 #include "games/unblock/exit_area.h"
 #include "games/unblock/game_manager.h"
@@ -122,6 +123,14 @@ std::unique_ptr<GameObject> BuildBlock(int kind) {
   body->size = cells;
   body->offset = cells * 0.5f;
   block->AddComponent<BlockOnMouseDrag>();
+  if (kind != 1) {  // the key block keeps its own look, so it is always found at a glance
+    auto* face = block->AddComponent<UnBlock_BlockTypeFace>();
+    face->spriteRenderer = renderer;
+    face->blockFaceType = kind == 3   ? BlockFaceType::TwoTall
+                          : kind == 5 ? BlockFaceType::ThreeTall
+                          : kind == 4 ? BlockFaceType::ThreeWide
+                                      : BlockFaceType::TwoWide;
+  }
   return block;
 }
 
@@ -152,42 +161,119 @@ Color UnBlock_BlockViews::ColorOf(int kind) {
   }
 }
 
-SpritePtr UnBlock_BlockViews::BlockSprite(int kind) {
-  const std::string name = "unblock/block" + std::to_string(kind);
-  if (Sprites::Has(name)) return Sprites::Get(name);
+namespace {
+
+// A raised rounded block of `kind` in `face`, with its pattern (see FaceSprite).
+SpritePtr PaintBlock(const std::string& name, int kind, Color face, int pattern) {
   const Vec2 cells = CellsOf(kind);
   const float P = kCellPixels;
   const int w = static_cast<int>(cells.x * P), h = static_cast<int>(cells.y * P);
   PixelCanvas canvas(w, h);
   const float m = 0.06f * P, lift = 0.08f * P, radius = 0.2f * P;
-  const Color face = ColorOf(kind);
   // A darker base under a raised face, as the style kit's buttons.
   canvas.RoundedRect(m, m, w - m, h - m, radius, UiPalette::Darken(face));
   canvas.RoundedRect(m, m + lift, w - m, h - m, radius, face);
   canvas.RoundedRect(m + 0.1f * P, h - m - 0.2f * P, w - m - 0.1f * P, h - m - 0.1f * P, 0.05f * P,
                      Lighten(face, 0.28f));
-  if (kind == 1) {
-    // Two chevrons pointing at the exit.
-    const float cy = (m + lift + h - m) / 2, a = 0.16f * P, t = 0.09f * P;
-    for (float cx : {w / 2 - 0.12f * P, w / 2 + 0.2f * P}) {
-      canvas.Line(cx - a, cy + a, cx, cy, t, Rgb(0xFFFFFF, 0.95f));
-      canvas.Line(cx, cy, cx - a, cy - a, t, Rgb(0xFFFFFF, 0.95f));
+  const float cx = w / 2.f, cy = (m + lift + h - m) / 2;
+  const bool vertical = cells.y > cells.x;
+  const Color ink = Rgb(0x2E3A59, 0.85f);
+  const Color light = Lighten(face, 0.45f);
+  auto dot = [&](float x, float y, float r, Color c) {
+    canvas.RoundedRect(x - r, y - r, x + r, y + r, r, c);
+  };
+  switch (pattern) {
+    case -1: {
+      // Two chevrons pointing at the exit.
+      const float a = 0.16f * P, t = 0.09f * P;
+      for (float x : {w / 2 - 0.12f * P, w / 2 + 0.2f * P}) {
+        canvas.Line(x - a, cy + a, x, cy, t, Rgb(0xFFFFFF, 0.95f));
+        canvas.Line(x, cy, x - a, cy - a, t, Rgb(0xFFFFFF, 0.95f));
+      }
+      break;
     }
-  } else {
-    // Grip lines across the sliding axis tell which way the block goes.
-    const bool vertical = cells.y > cells.x;
-    const Color grip = UiPalette::Darken(face, 0.86f);
-    const float cx = w / 2.f, cy = (m + lift + h - m) / 2, half = 0.16f * P, t = 0.05f * P;
-    for (int k = -1; k <= 1; ++k) {
-      const float d = k * 0.11f * P;
-      if (vertical) {
-        canvas.Line(cx - half, cy + d, cx + half, cy + d, t, grip);
+    case 1:    // a smile
+    case 2: {  // a sleepy face
+      const float e = 0.17f * P;
+      const float ex = vertical ? 0 : e, ey = vertical ? e * 0.6f : 0.06f * P;
+      const Vec2 left{cx - (vertical ? e : ex), cy + ey}, right{cx + (vertical ? e : ex), cy + ey};
+      if (pattern == 1) {
+        dot(left.x, left.y, 0.07f * P, ink);
+        dot(right.x, right.y, 0.07f * P, ink);
+        dot(left.x + 0.025f * P, left.y + 0.025f * P, 0.022f * P, Rgb(0xFFFFFF));
+        dot(right.x + 0.025f * P, right.y + 0.025f * P, 0.022f * P, Rgb(0xFFFFFF));
+        const float my = cy - 0.12f * P, mw = 0.14f * P;
+        canvas.Line(cx - mw, my + 0.04f * P, cx - mw * 0.45f, my - 0.02f * P, 0.045f * P, ink);
+        canvas.Line(cx - mw * 0.45f, my - 0.02f * P, cx + mw * 0.45f, my - 0.02f * P, 0.045f * P,
+                    ink);
+        canvas.Line(cx + mw * 0.45f, my - 0.02f * P, cx + mw, my + 0.04f * P, 0.045f * P, ink);
+        dot(cx - 0.27f * P, cy - 0.06f * P, 0.05f * P, Rgb(0xFF7A8A, 0.55f));
+        dot(cx + 0.27f * P, cy - 0.06f * P, 0.05f * P, Rgb(0xFF7A8A, 0.55f));
       } else {
-        canvas.Line(cx + d, cy - half, cx + d, cy + half, t, grip);
+        for (Vec2 eye : {left, right}) {
+          canvas.Line(eye.x - 0.06f * P, eye.y, eye.x + 0.06f * P, eye.y, 0.04f * P,
+                      Rgb(0xFFFFFF, 0.9f));
+        }
+        dot(cx, cy - 0.12f * P, 0.045f * P, Rgb(0xFFFFFF, 0.9f));
+      }
+      break;
+    }
+    case 3: {  // diagonal stripes
+      for (float x = m - h; x < w; x += 0.34f * P) {
+        const float x0 = std::max(x, m + 0.14f * P), x1 = std::min(x + h, w - m - 0.14f * P);
+        if (x1 <= x0) continue;
+        const float y0 = m + lift + 0.14f * P + (x0 - x), y1 = m + lift + 0.14f * P + (x1 - x);
+        const float top = h - m - 0.28f * P;
+        if (y0 >= top) continue;
+        const float clip = std::min(y1, top);
+        canvas.Line(x0, y0, x0 + (clip - y0), clip, 0.08f * P, light);
+      }
+      break;
+    }
+    case 4: {  // dots
+      for (float y = m + lift + 0.22f * P; y < h - m - 0.25f * P; y += 0.3f * P) {
+        for (float x = m + 0.24f * P; x < w - m - 0.15f * P; x += 0.3f * P)
+          dot(x, y, 0.06f * P, light);
+      }
+      break;
+    }
+    case 5: {  // a sparkle
+      const float a = 0.2f * P, b = 0.09f * P;
+      canvas.Line(cx - a, cy, cx + a, cy, 0.06f * P, Rgb(0xFFFFFF, 0.95f));
+      canvas.Line(cx, cy - a, cx, cy + a, 0.06f * P, Rgb(0xFFFFFF, 0.95f));
+      canvas.Line(cx - b, cy - b, cx + b, cy + b, 0.045f * P, Rgb(0xFFFFFF, 0.8f));
+      canvas.Line(cx - b, cy + b, cx + b, cy - b, 0.045f * P, Rgb(0xFFFFFF, 0.8f));
+      break;
+    }
+    default: {
+      // Grip lines across the sliding axis tell which way the block goes.
+      const Color grip = UiPalette::Darken(face, 0.86f);
+      const float half = 0.16f * P, t = 0.05f * P;
+      for (int k = -1; k <= 1; ++k) {
+        const float d = k * 0.11f * P;
+        if (vertical) {
+          canvas.Line(cx - half, cy + d, cx + half, cy + d, t, grip);
+        } else {
+          canvas.Line(cx + d, cy - half, cx + d, cy + half, t, grip);
+        }
       }
     }
   }
   return canvas.Make(name, P, {0, 0});
+}
+
+}  // namespace
+
+SpritePtr UnBlock_BlockViews::BlockSprite(int kind) {
+  const std::string name = "unblock/block" + std::to_string(kind);
+  if (Sprites::Has(name)) return Sprites::Get(name);
+  return PaintBlock(name, kind, ColorOf(kind), kind == 1 ? -1 : 0);
+}
+
+SpritePtr UnBlock_BlockViews::FaceSprite(const std::string& name, int kind, Color color,
+                                         int pattern) {
+  if (Sprites::Has(name)) return Sprites::Get(name);
+  return PaintBlock(name, kind, color, pattern);
 }
 
 SpritePtr UnBlock_BlockViews::ExitSprite() {

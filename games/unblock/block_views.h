@@ -5,6 +5,8 @@
 // A block view is one cell per world unit before the builder scales it: a sprite whose pivot
 // is its lower-left corner, a pointer hit box over the sprite and a drag controller.
 
+#include <string>
+
 #include "platform/math.h"
 #include "platform/render/sprite.h"
 
@@ -19,6 +21,9 @@ class UnBlock_BlockViews {
   static Color ColorOf(int kind);
   // Block sprite of a kind: w x h cells, 128 pixels a cell, pivot at the lower-left.
   static SpritePtr BlockSprite(int kind);
+  // A block of `kind` in `color` with a pattern: 0 grips, 1 smile, 2 sleepy face, 3 stripes,
+  // 4 dots, 5 sparkle. Registered under `name`, made once.
+  static SpritePtr FaceSprite(const std::string& name, int kind, Color color, int pattern);
   static SpritePtr ExitSprite();
 
   // Board pieces, `size` world units wide: the outer rim, the plate that spans exactly the

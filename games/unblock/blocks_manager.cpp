@@ -24,6 +24,7 @@ void UnBlock_BlocksManager::OnBlockCreatedPost(const Game_UnblockSlide::OnBlockC
 
 void UnBlock_BlocksManager::OnLevelInited(const Game_UnblockSlide::OnLevelInited&) {
   if (animation_) StopSequence(animation_);
+  entering_ = blocks;
   animation_ = StartSequence(DropBlocks(blocks));
   blocks.clear();
 }
@@ -46,6 +47,23 @@ Sequence UnBlock_BlocksManager::DropBlocks(
     }
     co_await WaitForSeconds(intervalAnimate);
   }
+  co_await WaitForSeconds(durationAnimatePerBlock);
+  entering_.clear();
+}
+
+void UnBlock_BlocksManager::FinishEntrance() {
+  if (entering_.empty()) return;
+  if (animation_) StopSequence(animation_);
+  for (auto& [block, info] : entering_) {
+    GameObject* view = block.get();
+    auto* drag = view ? view->GetComponent<BlockOnMouseDrag>() : nullptr;
+    // a landed block may be in the player's hands: it is left alone
+    if (!drag || drag->canMove) continue;
+    Tweens::Kill(view);
+    view->transform().SetPosition(info.positionOrigin);
+    drag->SetActiveMoveable(true);
+  }
+  entering_.clear();
 }
 
 }  // namespace Game_UnblockSlide

@@ -23,6 +23,10 @@ class UnBlock_BlocksManager : public SingletonMono<UnBlock_BlocksManager> {
   float durationAnimatePerBlock = 0.25f;                          // length of one drop
   std::vector<std::pair<Handle<GameObject>, BlockInfor>> blocks;  // in insertion order
 
+  // Lands at once every block still dropping or waiting to drop, so a hint glide that takes
+  // a block over is neither undone by a later drop nor leaves the block unmovable.
+  void FinishEntrance();
+
  protected:
   void Awake() override;
 
@@ -33,6 +37,7 @@ class UnBlock_BlocksManager : public SingletonMono<UnBlock_BlocksManager> {
   Sequence DropBlocks(std::vector<std::pair<Handle<GameObject>, BlockInfor>> list);
 
   SequenceHandle animation_;
+  std::vector<std::pair<Handle<GameObject>, BlockInfor>> entering_;  // blocks of the running drop
 };
 
 }  // namespace Game_UnblockSlide

@@ -2,6 +2,8 @@
 // Event records of the unblock game (its own namespace: same-named records of other games
 // are different events).
 
+#include <string>
+
 #include "core/event_manager.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
@@ -45,5 +47,17 @@ class OnGameStartPre : public IEventParameterBase {};
 
 // The level is being restarted.
 class OnGameRestart : public IEventParameterBase {};
+
+// A block face (or "random") was made the one in use.
+class OnSelectBlockFace : public IEventParameterBase {
+ public:
+  std::string key;
+};
+
+// A choose button of a face was pressed.
+class OnChooseFace : public IEventParameterBase {};
+
+// A face was bought or won in the shop.
+class OnBuyFaceSuccess : public IEventParameterBase {};
 
 }  // namespace Game_UnblockSlide

@@ -4,12 +4,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "config/remote_settings_manager.h"
 #include "core/event_manager.h"
 #include "games/unblock/blockout.h"
 #include "games/unblock/game_data.h"
 #include "games/unblock/hint_manager.h"
 #include "games/unblock/level_data_manager.h"
-#include "games/unblock/service_seams.h"
+#include "games/unblock/menu_end_game.h"
+#include "games/unblock/menu_game_playing.h"
+#include "games/unblock/menu_home.h"
 #include "platform/log.h"
 
 namespace Game_UnblockSlide {
@@ -80,7 +83,7 @@ void UnBlock_GameManager::Awake() {
 }
 
 void UnBlock_GameManager::Start() {
-  service_seams::OpenHomeScreen();
+  if (OpenHomeOnStart) UnBlock_MenuHome::Show();
 }
 
 nlohmann::json UnBlock_GameManager::GetLevelJsonData(int index) const {
@@ -108,7 +111,7 @@ void UnBlock_GameManager::StartGame(int levelIndex) {
     if (hints->IsHintShowing) hints->StopHint();
   }
   currentLevelIndex = levelIndex;
-  service_seams::OpenPlayScreen();
+  UnBlock_MenuGamePlaying::Show();
   SetShown(gamePlayComponents, true);
   GameData::getInstance()->cLevel = levelIndex;
   if (blockout* builder = BlockOut.get()) builder->init();
@@ -130,7 +133,9 @@ void UnBlock_GameManager::EndGame() {
 }
 
 int UnBlock_GameManager::GetCoinBonus(int stars) const {
-  return stars * service_seams::CoinPerStar();
+  // The current record at each use: a fetched document replaces it whole.
+  const RemoteSettingsManager* settings = RemoteSettingsManager::Instance();
+  return stars * (settings ? settings->GameSettings.CoinPerStar : ::GameSettings{}.CoinPerStar);
 }
 
 void UnBlock_GameManager::ShowBoardFrame() {
@@ -160,7 +165,7 @@ void UnBlock_GameManager::OnGameEnding(const Game_UnblockSlide::OnGameEnding& e)
   if (UnBlock_LevelDataManager* progress = UnBlock_LevelDataManager::Instance()) {
     progress->SaveLevelData(e);
   }
-  service_seams::OpenEndScreen(currentLevelIndex, moveCount);
+  UnBlock_MenuEndGame::Show(currentLevelIndex, moveCount);
 }
 
 }  // namespace Game_UnblockSlide

@@ -32,6 +32,8 @@ class UnBlock_GameManager : public SingletonMono<UnBlock_GameManager> {
   int moveCount = 0;
   int hintCount = 0;
   int currentLevelIndex = 0;
+  // Opens the home screen when the manager starts; off where a hub opens the game.
+  bool OpenHomeOnStart = true;
 
   int MoveCount() const { return moveCount; }
   int HintCount() const { return hintCount; }

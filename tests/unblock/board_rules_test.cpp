@@ -103,7 +103,7 @@ TEST_F(UnblockTest, ReleaseSnapsToTheNearestCellAndCountsOnlyWholeCellMoves) {
   EXPECT_EQ(CellOf(2), (Vec2{1, 0}));
   EXPECT_EQ(Seen::moves, 1);
   EXPECT_EQ(manager()->MoveCount(), 1);
-  EXPECT_EQ(view->textMoveCount->text, "1");
+  EXPECT_EQ(play()->textMoveCount->text, "1");
 }
 
 TEST_F(UnblockTest, KeyBlockAtTheExitCountsTwoMovesAndEndsTheLevelASecondLater) {
@@ -121,7 +121,7 @@ TEST_F(UnblockTest, KeyBlockAtTheExitCountsTwoMovesAndEndsTheLevelASecondLater) 
   EXPECT_FALSE(manager()->IsPlaying());
   EXPECT_EQ(progress()->GetLevelData(1).recordMove, 2);
   EXPECT_TRUE(progress()->IsLevelUnlocked(2));
-  EXPECT_TRUE(view->resultCard->activeSelf());
+  EXPECT_TRUE(IsOpen(end()));
 }
 
 TEST_F(UnblockTest, AnotherBlockAtTheExitCellEndsNothing) {
@@ -135,7 +135,7 @@ TEST_F(UnblockTest, AnotherBlockAtTheExitCellEndsNothing) {
 }
 
 TEST_F(UnblockTest, BlocksCannotBeDraggedUntilTheyHaveLanded) {
-  view->Open(0);
+  manager()->StartGame(0);
   engine->StepSeconds(0.6);  // the third block is half way down (it drops from 0.5 s)
   GameObject* falling = Block(2);
   const float x = falling->transform().position().x;
@@ -164,7 +164,7 @@ TEST_F(UnblockTest, RestartRebuildsTheLevelWithTheCounterBackAtZero) {
   manager()->Restart();
   EXPECT_EQ(Seen::restarts, 1);
   EXPECT_EQ(manager()->MoveCount(), 0);
-  EXPECT_EQ(view->textMoveCount->text, "0");
+  EXPECT_EQ(play()->textMoveCount->text, "0");
   engine->StepSeconds(1.8);
   EXPECT_EQ(CellOf(2), (Vec2{0, 0}));
   EXPECT_EQ(BlockOutData::getInstance()->blockState[2][0], 1);

@@ -101,22 +101,25 @@ TEST_F(UnblockTest, UnreadableProgressStartsEmptyAndIsKeptAside) {
 
 TEST_F(UnblockTest, FinishingALevelInPlayShowsTheResultAndOpensTheNext) {
   Play(3);
-  EXPECT_EQ(view->textLevel->text, "Level 4");
-  EXPECT_EQ(view->textBestMove->text, "Best: -/1");
+  EXPECT_EQ(play()->textLevel->text, "Level 4");
+  EXPECT_EQ(play()->textBestMove->text, "Best: -/1");
   Drag(0, {2, 0});
   engine->StepSeconds(1.2);
   ASSERT_EQ(Seen::endings, 1);
   EXPECT_EQ(progress()->GetLevelData(3).recordMove, 2);
   EXPECT_EQ(progress()->GetLevelData(3).totalStars, 3);
-  view->buttonNext->Click();
+  end()->buttonNextLevel->Click();
   engine->StepSeconds(0.5);
   EXPECT_EQ(manager()->CurrentLevelIndex(), 4);
   EXPECT_TRUE(manager()->IsPlaying());
   EXPECT_TRUE(manager()->boardX5->activeSelf());
-  EXPECT_FALSE(view->resultCard->activeSelf());
-  // Back to the hub hides the board.
-  view->BackToHub();
+  EXPECT_FALSE(IsOpen(end()));
+  // Back to the home screen hides the board.
+  play()->buttonBack->Click();
+  engine->StepSeconds(0.5);
   EXPECT_FALSE(manager()->gamePlayComponents->activeSelf());
+  EXPECT_TRUE(IsOpen(UnBlock_MenuHome::Instance()));
+  EXPECT_FALSE(IsOpen(play()));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The unblock game as the start scene builds it (managers, board, play view), on the
+// The unblock game as the start scene builds it (managers, board, screens), on the
 // offscreen backend at 540x960, with a small catalogue of its own; pointer helpers that go
 // through the real input path.
 
@@ -11,14 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/unblock_play_view.h"
+#include "app/scenes/scene_kit.h"
+#include "app/scenes/unblock_scene.h"
 #include "core/event_manager.h"
+#include "economy/economy_views.h"
 #include "games/unblock/block_on_mouse_drag.h"
 #include "games/unblock/events.h"
 #include "games/unblock/game_data.h"
 #include "games/unblock/game_manager.h"
 #include "games/unblock/hint_manager.h"
 #include "games/unblock/level_data_manager.h"
+#include "games/unblock/menu_end_game.h"
+#include "games/unblock/menu_game_playing.h"
+#include "games/unblock/menu_home.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input.h"
@@ -89,7 +94,11 @@ class UnblockTest : public ::testing::Test {
     camera->transform().SetLocalPosition({0, 0, -10});
     camera->AddComponent<Camera>()->orthographicSize = 5.35f;
     scene.Add(std::move(camera));
-    view = unblock_scene::AddUnblockGame(scene, nullptr);
+    std::vector<DialogTemplate> dialogs = EconomyViews::DialogTemplates();
+    for (DialogTemplate& t : unblock_scene::DialogTemplates()) dialogs.push_back(t);
+    unblock_scene::UseUnblockOffers(dialogs);
+    scene_kit::AddMenuManager(scene, std::move(dialogs));
+    unblock_scene::AddUnblockGame(scene);
     EventManager* bus = EventManager::Instance();
     bus->AddListener<OnMoveBlock>(&Seen::Move);
     bus->AddListener<OnGameEnding>(&Seen::Ending);
@@ -115,9 +124,13 @@ class UnblockTest : public ::testing::Test {
   UnBlock_GameManager* manager() { return UnBlock_GameManager::Instance(); }
   UnBlock_LevelDataManager* progress() { return UnBlock_LevelDataManager::Instance(); }
 
-  // Opens a level through the play view and waits until every block has landed.
+  UnBlock_MenuGamePlaying* play() { return UnBlock_MenuGamePlaying::Instance(); }
+  UnBlock_MenuEndGame* end() { return UnBlock_MenuEndGame::Instance(); }
+  static bool IsOpen(DialogBase* dialog) { return dialog && dialog->IsViewVisible(); }
+
+  // Opens a level as the level list does and waits until every block has landed.
   void Play(int level) {
-    view->Open(level);
+    manager()->StartGame(level);
     engine->StepSeconds(0.25 * 6 + 0.3);
   }
 
@@ -149,7 +162,6 @@ class UnblockTest : public ::testing::Test {
   std::filesystem::path folder;
   std::unique_ptr<Engine> engine;
   std::unique_ptr<HeadlessBackend> backend;
-  UnblockPlayView* view = nullptr;
 };
 
 }  // namespace unblock_test

@@ -1,0 +1,13 @@
+#pragma once
+// A button that opens the block-face shop.
+
+#include "platform/game_object.h"
+
+namespace Game_UnblockSlide {
+
+class UnBlock_ButtonShop : public Component {
+ protected:
+  void Start() override;
+};
+
+}  // namespace Game_UnblockSlide

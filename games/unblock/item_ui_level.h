@@ -1,0 +1,27 @@
+#pragma once
+// One cell of the level list: the level number, its stars and a lock over locked levels.
+
+#include <functional>
+#include <vector>
+
+#include "platform/game_object.h"
+
+class Label;
+
+namespace Game_UnblockSlide {
+
+class UnBlock_ItemUILevel : public Component {
+ public:
+  Handle<Label> labelLevelNumber;
+  std::vector<Handle<GameObject>> stars;
+  Handle<GameObject> lockStatusButton;
+  int index = 0;
+  std::function<void(int)> OnSelected;
+
+  // Shows level `levelIndex` with its stored stars and lock.
+  void Fill(int levelIndex, std::function<void(int)> onSelected);
+  // A tap: an unlocked level is chosen, a locked one offers the unlock popup.
+  void OnTap();
+};
+
+}  // namespace Game_UnblockSlide

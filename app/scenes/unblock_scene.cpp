@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scenes/game_art.h"
+#include "core/dialog_view.h"
 #include "core/views/star_effect.h"
 #include "core/views/status_ui.h"
 #include "economy/button_lucky_wheel.h"
@@ -166,21 +167,6 @@ void AddFade(GameObject* root) {
   animator->AddState("Show", 0.18f, AnimatorStates::FadeIn(0.18f));
   animator->AddState("Hide", 0.12f, AnimatorStates::FadeOut(0.12f));
   root->AddComponent<MenuTransition>();
-}
-
-// A popup view: its canvas, a dimmer, a card, and quick pop transitions.
-GameObject* NewPopup(std::unique_ptr<GameObject>& root, const std::string& name, Vec2 cardSize) {
-  root = UiStyle::NewCanvas(name);
-  root->AddComponent<CanvasGroup>();
-  UiStyle::AddDim(root.get());
-  GameObject* card = UiStyle::AddPanel(root.get(), cardSize);
-  auto* animator = root->AddComponent<Animator>();
-  animator->AddState(
-      "Show", 0.22f,
-      AnimatorStates::Both(AnimatorStates::FadeIn(0.18f), AnimatorStates::PopIn(0.22f)));
-  animator->AddState("Hide", 0.16f, AnimatorStates::FadeOut(0.16f));
-  root->AddComponent<MenuTransition>();
-  return card;
 }
 
 // Three stars side by side: grey places with the gold stars over them, returned in order.
@@ -399,7 +385,7 @@ std::unique_ptr<GameObject> BuildMenuGamePlaying() {
 
 std::unique_ptr<GameObject> BuildMenuEndGame() {
   std::unique_ptr<GameObject> root;
-  GameObject* card = NewPopup(root, "UnblockMenuEndGame", {880, 1100});
+  GameObject* card = NewDialogView(root, "UnblockMenuEndGame", {880, 1100});
   auto* menu = root->AddComponent<UnBlock_MenuEndGame>();
   AddText(card, "Level complete!", UiStyle::kHeadingSize, UiPalette::text, {0, 420}, {820, 110},
           true);
@@ -431,7 +417,7 @@ std::unique_ptr<GameObject> BuildMenuEndGame() {
 
 std::unique_ptr<GameObject> BuildPopupUnlockLevel() {
   std::unique_ptr<GameObject> root;
-  GameObject* card = NewPopup(root, "UnblockPopupUnlockLevel", {860, 700});
+  GameObject* card = NewDialogView(root, "UnblockPopupUnlockLevel", {860, 700});
   auto* popup = root->AddComponent<UnBlock_PopupUnlockLevel>();
   AddText(card, "Locked level", UiStyle::kHeadingSize, UiPalette::text, {0, 240}, {800, 110}, true);
   Label* line = UiStyle::AddLabel(card, "Watch a short video to unlock this level now.",
@@ -446,7 +432,7 @@ std::unique_ptr<GameObject> BuildPopupUnlockLevel() {
 
 std::unique_ptr<GameObject> BuildPopupReplayHint() {
   std::unique_ptr<GameObject> root;
-  GameObject* card = NewPopup(root, "UnblockPopupReplayHint", {860, 640});
+  GameObject* card = NewDialogView(root, "UnblockPopupReplayHint", {860, 640});
   auto* popup = root->AddComponent<UnBlock_PopupReplayHint>();
   AddText(card, "That's the way out!", UiStyle::kHeadingSize, UiPalette::text, {0, 210}, {800, 110},
           true);

@@ -14,18 +14,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics_log.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> SentEvents(const fs::path& dataDir) {
-  std::vector<std::string> names;
-  std::ifstream in(dataDir / "analytics.jsonl");
-  for (std::string line; std::getline(in, line);) {
-    names.push_back(nlohmann::json::parse(line)["name"].get<std::string>());
-  }
-  return names;
-}
 
 // Distinct colours in the image: a blank or single-colour frame has one or two.
 size_t DistinctColours(const fs::path& png) {

@@ -11,21 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "analytics_log.h"
 #include "config/game_settings.h"
 #include "platform/prefs_store.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> SentEvents(const fs::path& dataDir) {
-  std::vector<std::string> names;
-  std::ifstream in(dataDir / "analytics.jsonl");
-  for (std::string line; std::getline(in, line);) {
-    names.push_back(nlohmann::json::parse(line)["name"].get<std::string>());
-  }
-  return names;
-}
 
 TEST(UnblockScenario, LevelOneFromTheHubToTheEndScreenAndBack) {
   fs::path dir = fs::temp_directory_path() / ("pt-unblock-" + std::to_string(getpid()));

@@ -17,31 +17,36 @@ SandboxAdNetwork* Driver(bool create = true) {
 
 using Format = SandboxAdNetwork::Format;
 
+// Loads a full-screen ad of `self` (an interstitial or the rewarded video) through the
+// sandbox and reports the outcome on its load callbacks; one load at a time.
+template <class Ad>
+void LoadFullScreen(Ad& self, const std::string& unitId) {
+  SandboxAdNetwork* driver = Driver();
+  if (!driver || self.loading_ || self.loaded_) return;
+  self.loading_ = true;
+  std::weak_ptr<Ad> weak = self.weak_from_this();
+  driver->Load(
+      unitId,
+      [weak](bool ok) {
+        if (auto ad = weak.lock()) {
+          ad->loading_ = false;
+          ad->loaded_ = ok;
+        }
+      },
+      [weak](bool ok, const std::string& message) {
+        auto ad = weak.lock();
+        if (!ad) return;
+        if (ok && ad->OnAdLoaded) ad->OnAdLoaded();
+        if (!ok && ad->OnAdFailedToLoad) ad->OnAdFailedToLoad(message);
+      });
+}
+
 class SandboxInterstitial : public AdMobInterstitial,
                             public std::enable_shared_from_this<SandboxInterstitial> {
  public:
   explicit SandboxInterstitial(std::string id) : id_(std::move(id)) {}
 
-  void LoadAd(const AdMobRequest&) override {
-    SandboxAdNetwork* driver = Driver();
-    if (!driver || loading_ || loaded_) return;
-    loading_ = true;
-    std::weak_ptr<SandboxInterstitial> weak = weak_from_this();
-    driver->Load(
-        id_,
-        [weak](bool ok) {
-          if (auto self = weak.lock()) {
-            self->loading_ = false;
-            self->loaded_ = ok;
-          }
-        },
-        [weak](bool ok, const std::string& message) {
-          auto self = weak.lock();
-          if (!self) return;
-          if (ok && self->OnAdLoaded) self->OnAdLoaded();
-          if (!ok && self->OnAdFailedToLoad) self->OnAdFailedToLoad(message);
-        });
-  }
+  void LoadAd(const AdMobRequest&) override { LoadFullScreen(*this, id_); }
   bool IsLoaded() const override { return loaded_; }
   void Show() override {
     SandboxAdNetwork* driver = Driver();
@@ -59,6 +64,8 @@ class SandboxInterstitial : public AdMobInterstitial,
   }
 
  private:
+  template <class Ad>
+  friend void LoadFullScreen(Ad& self, const std::string& unitId);
   std::string id_;
   bool loading_ = false;
   bool loaded_ = false;
@@ -68,24 +75,7 @@ class SandboxRewardedVideo : public AdMobRewardedVideo,
                              public std::enable_shared_from_this<SandboxRewardedVideo> {
  public:
   void LoadAd(const AdMobRequest&, const std::string& adUnitId) override {
-    SandboxAdNetwork* driver = Driver();
-    if (!driver || loading_ || loaded_) return;
-    loading_ = true;
-    std::weak_ptr<SandboxRewardedVideo> weak = weak_from_this();
-    driver->Load(
-        adUnitId,
-        [weak](bool ok) {
-          if (auto self = weak.lock()) {
-            self->loading_ = false;
-            self->loaded_ = ok;
-          }
-        },
-        [weak](bool ok, const std::string& message) {
-          auto self = weak.lock();
-          if (!self) return;
-          if (ok && self->OnAdLoaded) self->OnAdLoaded();
-          if (!ok && self->OnAdFailedToLoad) self->OnAdFailedToLoad(message);
-        });
+    LoadFullScreen(*this, adUnitId);
   }
   bool IsLoaded() const override { return loaded_; }
   void Show() override {
@@ -108,6 +98,8 @@ class SandboxRewardedVideo : public AdMobRewardedVideo,
   }
 
  private:
+  template <class Ad>
+  friend void LoadFullScreen(Ad& self, const std::string& unitId);
   bool loading_ = false;
   bool loaded_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/backend_hooks.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -31,23 +32,18 @@ HeadlessBackend::~HeadlessBackend() {
 
 void HeadlessBackend::Attach(Engine& engine) {
   engine_ = &engine;
-  engine.SetInputPhase([this] {
-    if (inputSource_) inputSource_();
-    Input::ProcessFrame();
-  });
-  engine.SetRenderPhase([this] { RenderFrame(); });
-  ScreenCapture::SetSource([this](RgbaImage& out) { return ReadPixels(out); });
+  AttachBackend(
+      engine,
+      [this] {
+        if (inputSource_) inputSource_();
+        Input::ProcessFrame();
+      },
+      [this] { RenderFrame(); }, [this](RgbaImage& out) { return ReadPixels(out); });
 }
 
 void HeadlessBackend::Detach() {
-  if (!engine_) return;
-  // the engine may already be gone (a test that tears it down first)
-  if (Engine::Exists() && &Engine::Current() == engine_) {
-    engine_->SetInputPhase(nullptr);
-    engine_->SetRenderPhase(nullptr);
-  }
+  DetachBackend(engine_);
   engine_ = nullptr;
-  ScreenCapture::SetSource(nullptr);
 }
 
 void HeadlessBackend::RenderFrame() {

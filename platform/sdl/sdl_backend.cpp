@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/application.h"
+#include "platform/backend_hooks.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -108,23 +109,19 @@ bool SdlBackend::Open(const std::string& title, int width, int height, std::stri
 
 void SdlBackend::Attach(Engine& engine) {
   engine_ = &engine;
-  engine.SetInputPhase([this] {
-    if (inputSource_) inputSource_();
-    PollEvents();
-    Input::ProcessFrame();
-  });
-  engine.SetRenderPhase([this] { RenderFrame(); });
-  ScreenCapture::SetSource([this](RgbaImage& out) { return ReadPixels(out); });
+  AttachBackend(
+      engine,
+      [this] {
+        if (inputSource_) inputSource_();
+        PollEvents();
+        Input::ProcessFrame();
+      },
+      [this] { RenderFrame(); }, [this](RgbaImage& out) { return ReadPixels(out); });
 }
 
 void SdlBackend::Detach() {
-  if (!engine_) return;
-  if (Engine::Exists() && &Engine::Current() == engine_) {
-    engine_->SetInputPhase(nullptr);
-    engine_->SetRenderPhase(nullptr);
-  }
+  DetachBackend(engine_);
   engine_ = nullptr;
-  ScreenCapture::SetSource(nullptr);
 }
 
 void SdlBackend::UpdateViewport() {

@@ -12,9 +12,9 @@
 #include "core/event_manager.h"
 #include "core/pref_keys.h"
 #include "core/shared_events.h"
-#include "platform/java_bridge.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/engine/log.h"
+#include "platform/services/java_bridge.h"
+#include "platform/storage/player_prefs.h"
 
 namespace {
 constexpr const char* kPrefix = "[AdManager]===";

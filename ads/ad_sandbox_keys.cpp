@@ -1,9 +1,9 @@
 #include "ads/ad_sandbox_keys.h"
 
 #include "ads/ad_manager.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/time.h"
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
+#include "platform/input/input.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"

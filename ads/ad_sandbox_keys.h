@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class Label;
 

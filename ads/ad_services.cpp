@@ -10,9 +10,9 @@
 #include "ads/native_ad_controller.h"
 #include "ads/unity_ad_network.h"
 #include "config/json_record.h"
-#include "platform/application.h"
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/engine/application.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ads/native_ad_objects.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class BaseNativeAdUnit : public Component {
  public:

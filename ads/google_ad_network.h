@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ads/base_ad_network.h"
-#include "platform/ads_sdk.h"
+#include "platform/services/ads_sdk.h"
 
 class GoogleAdNetwork : public BaseAdNetwork {
  public:

@@ -6,7 +6,7 @@
 #include "ads/native_ad_assets.h"
 #include "core/event_manager.h"
 #include "core/shared_events.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

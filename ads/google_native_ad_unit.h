@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ads/base_native_ad_unit.h"
-#include "platform/ads_sdk.h"
+#include "platform/services/ads_sdk.h"
 
 class NativeAdAssets;
 

@@ -3,7 +3,7 @@
 // It listens to all of its SDK's notifications from its creation on.
 
 #include "ads/base_ad_network.h"
-#include "platform/ads_sdk.h"
+#include "platform/services/ads_sdk.h"
 
 class IronSourceAdNetwork : public BaseAdNetwork {
  public:

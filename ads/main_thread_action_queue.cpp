@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/main_queue.h"
+#include "platform/engine/main_queue.h"
 
 void MainThreadActionQueue::Enqueue(std::function<void()> action) {
   if (!action) return;

@@ -2,7 +2,7 @@
 // Sits on the root of a native ad panel template and names its widgets.
 
 #include "ads/native_ad_objects.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class NativeAdAssetTemplate : public Component {
  public:

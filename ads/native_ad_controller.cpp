@@ -7,7 +7,7 @@
 
 #include "config/remote_settings_manager.h"
 #include "core/qor_log.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
 
 void NativeAdController::Awake() {
   if (!InitSingleTon()) return;

@@ -8,8 +8,8 @@
 
 #include "config/ad_network_setting.h"
 #include "core/singleton.h"
-#include "platform/java_bridge.h"
-#include "platform/math.h"
+#include "platform/engine/math.h"
+#include "platform/services/java_bridge.h"
 
 class NativeAdController : public SingletonDontDestroyMono<NativeAdController> {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The widgets of one native ad panel layout.
 
-#include "platform/object.h"
+#include "platform/engine/object.h"
 
 class Button;
 class Image;

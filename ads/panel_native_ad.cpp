@@ -3,8 +3,8 @@
 #include "ads/native_ad_asset_template.h"
 #include "core/event_manager.h"
 #include "core/shared_events.h"
-#include "platform/log.h"
-#include "platform/templates.h"
+#include "platform/engine/log.h"
+#include "platform/engine/templates.h"
 #include "platform/ui/rect_transform.h"
 
 void PanelNativeAd::HandleAdAssets(const std::shared_ptr<NativeAdAssets>&) {}

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ads/native_ad_objects.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class NativeAdAssets;
 class OnNativeAdLoaded;

@@ -1,7 +1,7 @@
 #include "ads/panel_native_ad_ui.h"
 
 #include "ads/native_ad_assets.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

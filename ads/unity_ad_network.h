@@ -3,7 +3,7 @@
 // rewarded video, no banners. Readiness is asked of the SDK at each show.
 
 #include "ads/base_ad_network.h"
-#include "platform/ads_sdk.h"
+#include "platform/services/ads_sdk.h"
 
 class UnityAdNetwork : public BaseAdNetwork {
  public:

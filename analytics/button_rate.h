@@ -1,7 +1,7 @@
 #pragma once
 // A button that opens the application's store page; it does not count as rating.
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class ButtonRate : public Component {
  protected:

@@ -1,7 +1,7 @@
 #include "analytics/custom_event_tracker.h"
 
 #include "core/qor_log.h"
-#include "platform/analytics.h"
+#include "platform/services/analytics.h"
 
 void CustomEventTracker::TriggerEvent(const std::string& customEventName) {
   Analytics::LogEvent(customEventName);

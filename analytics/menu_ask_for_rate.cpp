@@ -2,8 +2,8 @@
 
 #include "analytics/rate_controller.h"
 #include "core/dialog_view.h"
-#include "platform/player_prefs.h"
-#include "platform/templates.h"
+#include "platform/engine/templates.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

@@ -6,8 +6,8 @@
 
 #include "analytics/menu_ask_for_rate.h"
 #include "economy/economy_settings.h"
-#include "platform/app_info.h"
-#include "platform/player_prefs.h"
+#include "platform/services/app_info.h"
+#include "platform/storage/player_prefs.h"
 
 int RateController::GetPlayedTimes() const {
   return PlayerPrefs::GetInt(kPlayTimesKey, 0);

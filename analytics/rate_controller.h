@@ -7,7 +7,7 @@
 
 #include "core/shared_events.h"
 #include "core/singleton.h"
-#include "platform/sequence.h"
+#include "platform/engine/sequence.h"
 
 class RateController : public SingletonMono<RateController> {
  public:

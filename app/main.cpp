@@ -6,29 +6,30 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
-
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "app/program_options.h"
 #include "app/scenes.h"
-#include "platform/app_info.h"
-#include "platform/application.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/frame_pacer.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/frame_pacer.h"
+#include "platform/engine/log.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/time.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/input_script.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/input/input_script.h"
 #include "platform/render/screen_capture.h"
-#include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/time.h"
+#include "platform/services/app_info.h"
+#include "platform/storage/player_prefs.h"
 
 namespace {
 
-void OnSignal(int) { Application::Quit(); }
+void OnSignal(int) {
+  Application::Quit();
+}
 
 bool LoadConfig(const std::string& path, std::string& error) {
   std::ifstream in(path);

@@ -5,7 +5,7 @@
 #include "app/scenes/game_scenes_content.h"
 #include "core/game_scenes.h"
 #include "economy/economy_views.h"
-#include "platform/scene.h"
+#include "platform/engine/scene.h"
 
 void RegisterApplicationScenes() {
   dialog_templates::Register();
@@ -17,4 +17,6 @@ void RegisterApplicationScenes() {
   SceneManager::RegisterScene(SceneName(GameScenes::Game_BrainPhysics), BuildPhysicsScene);
 }
 
-std::string FirstSceneName() { return SceneName(GameScenes::Scene_ImportantLoader); }
+std::string FirstSceneName() {
+  return SceneName(GameScenes::Scene_ImportantLoader);
+}

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
 
 static void BM_GetCachedClip(benchmark::State& state) {
   AudioClips::Get("block_move");

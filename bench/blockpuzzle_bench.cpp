@@ -11,11 +11,11 @@
 #include "games/blockpuzzle/block_parent.h"
 #include "games/blockpuzzle/board_node.h"
 #include "games/blockpuzzle/service_seams.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/templates.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/log.h"
 #include "platform/render/camera.h"
-#include "platform/templates.h"
 
 using namespace SGameBlockPuzzle;
 

@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/time.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 
 namespace {
 

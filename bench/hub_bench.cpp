@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/scenes.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/log.h"
-#include "platform/scene.h"
 
 namespace {
 

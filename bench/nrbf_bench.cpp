@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "games/physics/game_data.h"
-#include "platform/nrbf_reader.h"
-#include "platform/nrbf_writer.h"
+#include "platform/storage/nrbf_reader.h"
+#include "platform/storage/nrbf_writer.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/circle_collider_2d.h"
 #include "platform/physics2d/rigidbody_2d.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/prefs_store.h"
+#include "platform/storage/prefs_store.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

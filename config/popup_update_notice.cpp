@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "core/dialog_view.h"
-#include "platform/app_info.h"
-#include "platform/log.h"
-#include "platform/templates.h"
+#include "platform/engine/log.h"
+#include "platform/engine/templates.h"
+#include "platform/services/app_info.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "config/remote_settings_manager.h"
-#include "platform/application.h"
-#include "platform/log.h"
+#include "platform/engine/application.h"
+#include "platform/engine/log.h"
 
 namespace {
 bool WriteFile(const std::string& name, const Json& json) {

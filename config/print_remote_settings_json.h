@@ -3,7 +3,7 @@
 // the makers can start a remote document from them. Keys: A (game settings), B (block
 // puzzle), C (physics game).
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class PrintRemoteSettingsJson : public Component {
  public:

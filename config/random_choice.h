@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/random.h"
+#include "platform/engine/random.h"
 
 // An element drawn with Random::Range over [0, count), or `fallback` when there is none.
 inline int RandomChoiceOr(const std::optional<std::vector<int>>& choices, int fallback) {

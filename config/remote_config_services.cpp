@@ -7,8 +7,8 @@
 #include "config/remote_settings_manager.h"
 #include "config/update_checker.h"
 #include "core/qor_log.h"
-#include "platform/application.h"
-#include "platform/scene.h"
+#include "platform/engine/application.h"
+#include "platform/engine/scene.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "config/json_record.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class RemoteServerBase : public Component {
  public:

@@ -5,12 +5,12 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/app_info.h"
 #include "core/game_utilities_helper.h"
 #include "core/module_player_pref_manager.h"
 #include "core/qor_log.h"
-#include "platform/crypto.h"
-#include "platform/http_client.h"
+#include "platform/crypto/crypto.h"
+#include "platform/net/http_client.h"
+#include "platform/services/app_info.h"
 
 namespace {
 constexpr int64_t kSecondsPerHour = 3600;

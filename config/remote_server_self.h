@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/remote_server_base.h"
-#include "platform/sequence.h"
+#include "platform/engine/sequence.h"
 
 // The request record: who is asking.
 class RemoteClientData {

@@ -4,7 +4,7 @@
 // call these first.
 
 #include "core/shared_events.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class RemoteSettingsChild : public Component {
  public:

@@ -1,13 +1,13 @@
 #include "config/remote_settings_manager.h"
 
-#include "platform/app_info.h"
 #include "config/random_choice.h"
 #include "core/event_manager.h"
 #include "core/pref_keys.h"
 #include "core/shared_events.h"
-#include "platform/java_bridge.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/engine/log.h"
+#include "platform/services/app_info.h"
+#include "platform/services/java_bridge.h"
+#include "platform/storage/player_prefs.h"
 
 namespace {
 constexpr const char* kNativeHelperBridge = "NativeHelperBridge";

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/app_info.h"
 #include "config/json_record.h"
 #include "config/popup_update_notice.h"
-#include "platform/http_client.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
+#include "platform/net/http_client.h"
+#include "platform/services/app_info.h"
 
 std::optional<float> UpdateChecker::ParseVersion(const std::string& text) {
   size_t begin = text.find_first_not_of(" \t");

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "config/version_data.h"
-#include "platform/game_object.h"
-#include "platform/sequence.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/sequence.h"
 
 class UpdateChecker : public Component {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The sound switch on a button: shows on or off and flips the start scene's sound.
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 #include "platform/render/sprite.h"
 
 class Image;

@@ -10,8 +10,8 @@
 #include "core/menu_manager.h"
 #include "core/menu_transition.h"
 #include "core/shared_events.h"
-#include "platform/game_object.h"
-#include "platform/type_name.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/type_name.h"
 
 template <class T = void>
 class Dialog;

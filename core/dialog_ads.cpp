@@ -1,6 +1,6 @@
 #include "core/dialog_ads.h"
 
-#include "platform/object.h"
+#include "platform/engine/object.h"
 
 namespace {
 IDialogAds* current = nullptr;
@@ -19,7 +19,9 @@ void DialogAds::Unregister(const IDialogAds* ads) {
   }
 }
 
-IDialogAds* DialogAds::Current() { return currentOwner ? current : nullptr; }
+IDialogAds* DialogAds::Current() {
+  return currentOwner ? current : nullptr;
+}
 
 void DialogAds::OnDialogShownOrHidden(bool ignoreNativeAds) {
   IDialogAds* ads = Current();

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 // Makes the view into `root` (add the dialog component there) and returns the card (add the
 // content there).

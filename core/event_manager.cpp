@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scene.h"
+#include "platform/engine/scene.h"
 
 size_t ListenerKeyHash::operator()(const ListenerKey& k) const {
   size_t h = std::hash<const void*>()(k.receiver);
@@ -10,8 +10,7 @@ size_t ListenerKeyHash::operator()(const ListenerKey& k) const {
   return h;
 }
 
-void BaseEventManager::AddListener(std::type_index type, const ListenerKey& key,
-                                   Wrapper wrapper) {
+void BaseEventManager::AddListener(std::type_index type, const ListenerKey& key, Wrapper wrapper) {
   if (delegateLookUpGroup.count(key)) return;  // at most once per set
   auto shared = std::make_shared<const Wrapper>(std::move(wrapper));
   delegateLookUpGroup.emplace(key, shared);
@@ -81,4 +80,6 @@ void EventManager::RemoveAllListeners() {
   BaseEventManager::RemoveAllListeners();
 }
 
-void EventManager::SceneUnLoaded() { BaseEventManager::RemoveAllListeners(); }
+void EventManager::SceneUnLoaded() {
+  BaseEventManager::RemoveAllListeners();
+}

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/object.h"
+#include "platform/engine/object.h"
 
 // Marker base of every event record.
 class IEventParameterBase {

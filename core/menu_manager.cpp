@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/dialog.h"
-#include "platform/input.h"
-#include "platform/scene.h"
+#include "platform/engine/scene.h"
+#include "platform/input/input.h"
 
 void MenuManager::Awake() {
   instance_ = this;

@@ -6,10 +6,10 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/templates.h"
-#include "platform/type_name.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/templates.h"
+#include "platform/engine/type_name.h"
 
 template <class T>
 class Dialog;

@@ -1,7 +1,7 @@
 #include "core/module_player_pref_manager.h"
 
 #include "core/qor_utilities.h"
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 
 void ModulePlayerPrefManager::SaveRemoteConfigData(std::string_view data) {
   PlayerPrefs::SetString(remote_cofig_key, data);

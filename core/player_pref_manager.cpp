@@ -1,7 +1,7 @@
 #include "core/player_pref_manager.h"
 
 #include "core/pref_keys.h"
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 
 bool PlayerPrefManager::IsShopGuided() const {
   return GetBool(PrefKeys::kIsShopGuided);

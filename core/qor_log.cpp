@@ -1,6 +1,6 @@
 #include "core/qor_log.h"
 
-#include "platform/log.h"
+#include "platform/engine/log.h"
 
 namespace {
 std::string Tagged(std::string_view tag, std::string_view message) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class Qor_SpaceHelper {
  public:

@@ -1,8 +1,8 @@
 #include "core/scene_loading_controller.h"
 
-#include "platform/engine.h"
-#include "platform/scene.h"
-#include "platform/time.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/time.h"
 
 void SceneLoadingController::LoadScene(const std::string& name, float delay) {
   if (name.empty()) return;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/singleton.h"
-#include "platform/sequence.h"
+#include "platform/engine/sequence.h"
 
 struct AsyncOperation;
 

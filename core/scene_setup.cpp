@@ -1,7 +1,7 @@
 #include "core/scene_setup.h"
 
 #include "core/scene_loading_controller.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
 #include "platform/render/camera.h"
 
 void AutoChangeScene::Start() {
@@ -11,9 +11,13 @@ void AutoChangeScene::Start() {
   }
 }
 
-void FPSLimit::Start() { Screen::SetTargetFrameRate(60); }
+void FPSLimit::Start() {
+  Screen::SetTargetFrameRate(60);
+}
 
-void ScreenOrient::Start() { Screen::SetOrientation(orient); }
+void ScreenOrient::Start() {
+  Screen::SetOrientation(orient);
+}
 
 float ScreenFiter::HalfHeightForAspect(float aspect) {
   if (aspect <= 0.5f) return 5.75f;

@@ -2,8 +2,8 @@
 // Small scene components that set the screen up or move the game on by themselves.
 
 #include "core/game_scenes.h"
-#include "platform/game_object.h"
-#include "platform/screen.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/screen.h"
 
 // Loads `scene` after `delay` seconds, as the loader scene does.
 class AutoChangeScene : public Component {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/game_object.h"
-#include "platform/scene.h"
-#include "platform/type_name.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/type_name.h"
 
 namespace singleton_detail {
 // Plain instances register a reset here so tests can start from a clean process state.

@@ -1,6 +1,6 @@
 #include "core/sound_manager.h"
 
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 
 namespace {
 constexpr float kStarSpacingSeconds = 0.3f;

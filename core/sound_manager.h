@@ -9,8 +9,8 @@
 
 #include "core/pref_keys.h"
 #include "core/singleton.h"
-#include "platform/audio_source.h"
-#include "platform/sequence.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/sequence.h"
 
 enum class SoundType {
   BlockMove = 0,

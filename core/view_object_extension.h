@@ -1,7 +1,7 @@
 #pragma once
 // Operations on views shared by the games.
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class ViewObjectExtension {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Opens the lucky wheel when its button is clicked; games place it where they offer the wheel.
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class ButtonLuckyWheel : public Component {
  protected:

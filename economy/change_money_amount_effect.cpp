@@ -1,7 +1,7 @@
 #include "economy/change_money_amount_effect.h"
 
 #include "economy/money_format.h"
-#include "platform/tween.h"
+#include "platform/engine/tween.h"
 #include "platform/ui/label.h"
 
 void ChangeMoneyAmountEffect::Init(int amount) {

@@ -2,7 +2,7 @@
 // The short text over a balance label that shows one change ("+250", "-1,000"); it rises,
 // fades and destroys itself after liveDuration seconds.
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class Label;
 

@@ -16,7 +16,7 @@
 #include "economy/spin_ring_effect.h"
 #include "economy/text_money.h"
 #include "economy/wheel_art.h"
-#include "platform/templates.h"
+#include "platform/engine/templates.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/menu_manager.h"
-#include "platform/game_object.h"
-#include "platform/math.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
 
 class LuckyWheelItem;
 class TextMoney;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class Image;
 class Label;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "economy/spin_ring_effect.h"
-#include "platform/log.h"
-#include "platform/random.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
 
 void LuckyWheelController::Awake() {
   anglePerItem = maxItems != 0 ? static_cast<float>(360 / maxItems) : 0;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "platform/sequence.h"
+#include "platform/engine/sequence.h"
 
 class SpinRingEffect;
 

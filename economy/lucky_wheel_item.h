@@ -1,7 +1,7 @@
 #pragma once
 // Base of a prize slot on the lucky wheel; each game derives its own kinds of prize.
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class Image;
 class Label;

@@ -6,7 +6,7 @@
 #include "economy/money_manager.h"
 #include "economy/popup_not_enough_money.h"
 #include "economy/reward_ads.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 

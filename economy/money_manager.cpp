@@ -9,7 +9,7 @@
 #include "economy/popup_reward.h"
 #include "games/blockpuzzle/on_double_coin_time_counting.h"
 #include "games/physics/on_money_change.h"
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 
 namespace {
 int ClampToBalance(int64_t value) {

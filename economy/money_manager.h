@@ -8,7 +8,7 @@
 
 #include "core/pref_keys.h"
 #include "core/singleton.h"
-#include "platform/sequence.h"
+#include "platform/engine/sequence.h"
 
 class MoneyManager : public SingletonDontDestroyMonoAuto<MoneyManager> {
  public:

@@ -5,7 +5,7 @@
 #include "analytics/custom_event_tracker.h"
 #include "economy/economy_settings.h"
 #include "economy/reward_ads.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
 #include "platform/ui/button.h"
 
 void PopupFreeGift::Start() {

@@ -3,8 +3,8 @@
 // for a rewarded video, and comes back IntervalFreeGiftBox real seconds after a claim.
 
 #include "economy/free_gift_defination.h"
-#include "platform/game_object.h"
-#include "platform/sequence.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/sequence.h"
 
 class Button;
 class Image;

@@ -3,7 +3,7 @@
 // the gift box (which waits for its claim) find it.
 
 #include "economy/popup_reward.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class PopupRewardPreparer : public Component {
  protected:

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 
 class RewardAds {
  public:

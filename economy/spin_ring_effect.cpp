@@ -1,6 +1,6 @@
 #include "economy/spin_ring_effect.h"
 
-#include "platform/time.h"
+#include "platform/engine/time.h"
 #include "platform/ui/canvas_group.h"
 
 void SpinRingEffect::Awake() {

@@ -2,8 +2,8 @@
 // The decorative ring that turns around the wheel while it spins; fades and speeds up or
 // down on real time.
 
-#include "platform/game_object.h"
-#include "platform/tween.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/tween.h"
 
 class CanvasGroup;
 

@@ -3,7 +3,7 @@
 #include "economy/change_money_amount_effect.h"
 #include "economy/money_format.h"
 #include "economy/money_manager.h"
-#include "platform/templates.h"
+#include "platform/engine/templates.h"
 #include "platform/ui/label.h"
 
 void TextMoney::Awake() {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "games/physics/game_data.h"
-#include "platform/nrbf_reader.h"
-#include "platform/nrbf_writer.h"
+#include "platform/storage/nrbf_reader.h"
+#include "platform/storage/nrbf_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NrbfReadResult read = NrbfReader::Read(std::span<const uint8_t>(data, size));

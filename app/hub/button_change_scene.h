@@ -2,7 +2,7 @@
 // A button that moves to another scene through the loading service and reports the switch.
 
 #include "core/game_scenes.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class ButtonChangeScene : public Component {
  public:

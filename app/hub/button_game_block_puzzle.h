@@ -1,7 +1,7 @@
 #pragma once
 // On the block puzzle's entry: hidden when the remote settings switch that game off.
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class ButtonGameBlockPuzzle : public Component {
  protected:

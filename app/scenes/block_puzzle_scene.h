@@ -6,7 +6,7 @@
 #include "games/blockpuzzle/block_holder.h"
 #include "games/blockpuzzle/block_spawn_manager.h"
 #include "games/blockpuzzle/board_manager.h"
-#include "platform/scene.h"
+#include "platform/engine/scene.h"
 
 class Label;
 

@@ -4,7 +4,7 @@
 #include "app/scenes/scene_kit.h"
 #include "core/dialog_view.h"
 #include "core/popup_common.h"
-#include "platform/templates.h"
+#include "platform/engine/templates.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

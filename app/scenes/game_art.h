@@ -1,7 +1,7 @@
 #pragma once
 // Small flat illustrations of the three games, made of rounded shapes, for the hub's cards.
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 namespace game_art {
 

@@ -7,8 +7,8 @@
 
 #include "core/game_scenes.h"
 #include "core/menu_manager.h"
-#include "platform/math.h"
-#include "platform/scene.h"
+#include "platform/engine/math.h"
+#include "platform/engine/scene.h"
 
 class Button;
 

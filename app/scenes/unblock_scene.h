@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/menu_manager.h"
-#include "platform/scene.h"
+#include "platform/engine/scene.h"
 
 namespace unblock_scene {
 

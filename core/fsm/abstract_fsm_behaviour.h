@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/fsm/state.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class IFSM {
  public:

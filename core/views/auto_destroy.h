@@ -1,8 +1,8 @@
 #pragma once
 // Destroys its view after a delay, or at once when the view is disabled if asked.
 
-#include "platform/game_object.h"
-#include "platform/sequence.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/sequence.h"
 
 class AutoDestroy : public Component {
  public:

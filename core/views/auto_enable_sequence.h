@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/sequence.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/sequence.h"
 
 class AutoEnableSequence : public Component {
  public:

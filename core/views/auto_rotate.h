@@ -1,7 +1,7 @@
 #pragma once
 // Spins its view about z at a steady speed.
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class AutoRotate : public Component {
  public:

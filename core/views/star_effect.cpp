@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/templates.h"
-#include "platform/tween.h"
+#include "platform/engine/templates.h"
+#include "platform/engine/tween.h"
 
 void StarEffect::ShowStars(int count) {
   count = std::clamp(count, 0, 3);

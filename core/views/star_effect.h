@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/sequence.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/sequence.h"
 
 class StarEffect : public Component {
  public:

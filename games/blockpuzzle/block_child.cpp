@@ -3,8 +3,8 @@
 #include "games/blockpuzzle/board_manager.h"
 #include "games/blockpuzzle/board_node.h"
 #include "games/blockpuzzle/service_seams.h"
+#include "platform/engine/tween.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/tween.h"
 
 namespace SGameBlockPuzzle {
 

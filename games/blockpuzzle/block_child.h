@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "games/blockpuzzle/board_position.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 #include "platform/render/sprite.h"
 
 namespace SGameBlockPuzzle {

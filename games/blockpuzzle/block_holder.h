@@ -3,8 +3,8 @@
 // release of that press reach the waiting piece while the game is in play.
 
 #include "games/blockpuzzle/events.h"
-#include "platform/game_object.h"
-#include "platform/pointer_events.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/pointer_events.h"
 
 namespace SGameBlockPuzzle {
 

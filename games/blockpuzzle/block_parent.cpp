@@ -7,7 +7,7 @@
 #include "games/blockpuzzle/board_node.h"
 #include "games/blockpuzzle/events.h"
 #include "games/blockpuzzle/service_seams.h"
-#include "platform/tween.h"
+#include "platform/engine/tween.h"
 
 namespace SGameBlockPuzzle {
 

@@ -6,9 +6,9 @@
 #include "games/blockpuzzle/block_holder.h"
 #include "games/blockpuzzle/block_parent.h"
 #include "games/blockpuzzle/board_manager.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/templates.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/templates.h"
 
 namespace SGameBlockPuzzle {
 

@@ -7,10 +7,10 @@
 #include "games/blockpuzzle/block_child.h"
 #include "games/blockpuzzle/block_parent.h"
 #include "games/blockpuzzle/board_node.h"
+#include "platform/engine/templates.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/layer_mask.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/templates.h"
 #include "platform/ui/style.h"
 
 namespace SGameBlockPuzzle {

@@ -11,9 +11,9 @@
 #include "games/blockpuzzle/board_node.h"
 #include "games/blockpuzzle/events.h"
 #include "games/blockpuzzle/service_seams.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
+#include "platform/engine/templates.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/templates.h"
 
 namespace SGameBlockPuzzle {
 

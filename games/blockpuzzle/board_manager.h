@@ -9,8 +9,8 @@
 
 #include "core/singleton.h"
 #include "games/blockpuzzle/board_position.h"
-#include "platform/math.h"
-#include "platform/sequence.h"
+#include "platform/engine/math.h"
+#include "platform/engine/sequence.h"
 
 namespace SGameBlockPuzzle {
 

@@ -3,7 +3,7 @@
 // (the drop preview `face` and the item preview `faceOverLay`).
 
 #include "games/blockpuzzle/board_position.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 #include "platform/render/sprite.h"
 
 namespace SGameBlockPuzzle {

@@ -3,7 +3,7 @@
 #include "core/event_manager.h"
 #include "games/blockpuzzle/block_child.h"
 #include "games/blockpuzzle/events.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
 
 namespace SGameBlockPuzzle::service_seams {
 

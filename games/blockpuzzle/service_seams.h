@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "games/blockpuzzle/effect_type.h"
-#include "platform/math.h"
+#include "platform/engine/math.h"
 #include "platform/render/sprite.h"
 
 namespace SGameBlockPuzzle {

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/nrbf_reader.h"
-#include "platform/nrbf_writer.h"
+#include "platform/storage/nrbf_reader.h"
+#include "platform/storage/nrbf_writer.h"
 
 namespace {
 

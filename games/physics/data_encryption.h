@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/nrbf_value.h"
+#include "platform/engine/log.h"
+#include "platform/storage/nrbf_value.h"
 
 namespace GameBrainPhysics {
 

@@ -11,8 +11,8 @@
 #include "games/physics/data_encryption.h"
 #include "games/physics/game_level_manager.h"
 #include "games/physics/global_configs.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/engine/log.h"
+#include "platform/storage/player_prefs.h"
 
 namespace GameBrainPhysics {
 

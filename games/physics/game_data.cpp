@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/nrbf_list.h"
+#include "platform/storage/nrbf_list.h"
 
 namespace GameBrainPhysics {
 

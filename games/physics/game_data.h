@@ -8,7 +8,7 @@
 
 #include "games/physics/level_item.h"
 #include "games/physics/level_page.h"
-#include "platform/nrbf_value.h"
+#include "platform/storage/nrbf_value.h"
 
 namespace GameBrainPhysics {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/application.h"
+#include "platform/engine/application.h"
 
 namespace GameBrainPhysics {
 

@@ -2,7 +2,7 @@
 // Paints every block as it is created with the face in use.
 
 #include "games/unblock/events.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 namespace Game_UnblockSlide {
 

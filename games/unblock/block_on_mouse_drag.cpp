@@ -11,7 +11,7 @@
 #include "games/unblock/game_data.h"
 #include "games/unblock/game_manager.h"
 #include "games/unblock/level_entity.h"
-#include "platform/pointer_collider_2d.h"
+#include "platform/input/pointer_collider_2d.h"
 
 namespace Game_UnblockSlide {
 

@@ -2,11 +2,11 @@
 // The drag controller of one block view: slides the block along its axis as far as free
 // cells allow, snaps it to whole cells on release, counts moves and lets the key block out.
 
-#include "platform/game_object.h"
-#include "platform/math.h"
-#include "platform/pointer_events.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/tween.h"
+#include "platform/input/pointer_events.h"
 #include "platform/render/camera.h"
-#include "platform/tween.h"
 
 namespace Game_UnblockSlide {
 

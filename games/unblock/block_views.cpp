@@ -10,9 +10,9 @@
 #include "games/unblock/blockout.h"
 #include "games/unblock/exit_area.h"
 #include "games/unblock/game_manager.h"
-#include "platform/pointer_collider_2d.h"
+#include "platform/engine/templates.h"
+#include "platform/input/pointer_collider_2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/templates.h"
 #include "platform/ui/style.h"
 
 namespace Game_UnblockSlide {

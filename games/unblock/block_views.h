@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 #include "platform/render/sprite.h"
 
 namespace Game_UnblockSlide {

@@ -9,9 +9,9 @@
 #include "games/unblock/game_data.h"
 #include "games/unblock/game_manager.h"
 #include "games/unblock/hint_manager.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
+#include "platform/engine/templates.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/templates.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Game_UnblockSlide {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "games/unblock/level_entity.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 namespace Game_UnblockSlide {
 

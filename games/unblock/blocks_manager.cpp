@@ -3,7 +3,7 @@
 #include "core/event_manager.h"
 #include "core/sound_manager.h"
 #include "games/unblock/block_on_mouse_drag.h"
-#include "platform/tween.h"
+#include "platform/engine/tween.h"
 
 namespace Game_UnblockSlide {
 

@@ -7,8 +7,8 @@
 
 #include "core/singleton.h"
 #include "games/unblock/events.h"
-#include "platform/game_object.h"
-#include "platform/sequence.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/sequence.h"
 
 namespace Game_UnblockSlide {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A button that runs the auto-play of the current level.
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 namespace Game_UnblockSlide {
 

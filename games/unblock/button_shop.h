@@ -1,7 +1,7 @@
 #pragma once
 // A button that opens the block-face shop.
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 namespace Game_UnblockSlide {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/event_manager.h"
-#include "platform/game_object.h"
-#include "platform/math.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
 
 namespace Game_UnblockSlide {
 

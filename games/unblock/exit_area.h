@@ -3,8 +3,8 @@
 // whether the block's body has entered it (the contact rule that lets a block moved by the
 // auto-play leave the board).
 
-#include "platform/game_object.h"
-#include "platform/math.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
 
 namespace Game_UnblockSlide {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The current unblock level as the board, the game flow and the hints read it.
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 
 namespace Game_UnblockSlide {
 

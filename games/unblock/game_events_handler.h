@@ -3,8 +3,8 @@
 // offer.
 
 #include "core/shared_events.h"
-#include "platform/game_object.h"
-#include "platform/sequence.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/sequence.h"
 
 namespace Game_UnblockSlide {
 

@@ -13,7 +13,7 @@
 #include "games/unblock/menu_end_game.h"
 #include "games/unblock/menu_game_playing.h"
 #include "games/unblock/menu_home.h"
-#include "platform/log.h"
+#include "platform/engine/log.h"
 
 namespace Game_UnblockSlide {
 

@@ -8,7 +8,7 @@
 
 #include "core/singleton.h"
 #include "games/unblock/events.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 namespace Game_UnblockSlide {
 

@@ -4,8 +4,8 @@
 #include "economy/money_manager.h"
 #include "economy/popup_reward.h"
 #include "games/unblock/shop_items_manager.h"
-#include "platform/log.h"
-#include "platform/random.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

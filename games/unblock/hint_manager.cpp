@@ -6,8 +6,8 @@
 #include "games/unblock/game_data.h"
 #include "games/unblock/game_manager.h"
 #include "games/unblock/popup_replay_hint.h"
-#include "platform/log.h"
-#include "platform/tween.h"
+#include "platform/engine/log.h"
+#include "platform/engine/tween.h"
 
 namespace Game_UnblockSlide {
 

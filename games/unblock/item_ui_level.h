@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class Label;
 

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "games/unblock/game_manager.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/engine/log.h"
+#include "platform/storage/player_prefs.h"
 
 namespace Game_UnblockSlide {
 

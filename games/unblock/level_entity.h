@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 
 namespace Game_UnblockSlide {
 

@@ -6,8 +6,8 @@
 #include "games/unblock/game_manager.h"
 #include "games/unblock/item_ui_level_list.h"
 #include "games/unblock/menu_home.h"
-#include "platform/player_prefs.h"
-#include "platform/tween.h"
+#include "platform/engine/tween.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_list.h"
 

@@ -7,8 +7,8 @@
 #include "core/dialog.h"
 #include "core/pref_keys.h"
 #include "games/unblock/level_item_model.h"
-#include "platform/object.h"
-#include "platform/tween.h"
+#include "platform/engine/object.h"
+#include "platform/engine/tween.h"
 
 class Button;
 class ScrollList;

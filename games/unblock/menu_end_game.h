@@ -3,7 +3,7 @@
 // back to the home screen.
 
 #include "core/dialog.h"
-#include "platform/object.h"
+#include "platform/engine/object.h"
 
 class Button;
 class Label;

@@ -4,7 +4,7 @@
 
 #include "core/dialog.h"
 #include "games/unblock/events.h"
-#include "platform/object.h"
+#include "platform/engine/object.h"
 
 class Button;
 class Label;

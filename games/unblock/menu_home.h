@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/dialog.h"
-#include "platform/object.h"
+#include "platform/engine/object.h"
 
 class Button;
 class Image;

@@ -5,7 +5,7 @@
 #include "games/unblock/item_ui_face_choose.h"
 #include "games/unblock/shop_item_ui.h"
 #include "games/unblock/shop_items_manager.h"
-#include "platform/templates.h"
+#include "platform/engine/templates.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

@@ -2,7 +2,7 @@
 
 #include "games/unblock/item_ui_face_game_play.h"
 #include "games/unblock/shop_items_manager.h"
-#include "platform/templates.h"
+#include "platform/engine/templates.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Game_UnblockSlide {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "games/unblock/events.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 namespace Game_UnblockSlide {
 

@@ -2,7 +2,7 @@
 // After a hint replay: watch it again, or stop and play.
 
 #include "core/dialog.h"
-#include "platform/object.h"
+#include "platform/engine/object.h"
 
 class Button;
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/dialog.h"
-#include "platform/object.h"
+#include "platform/engine/object.h"
 
 class Button;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "games/unblock/block_face_data.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class Button;
 class Image;

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/event_manager.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
-#include "platform/random.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/storage/player_prefs.h"
 
 namespace Game_UnblockSlide {
 

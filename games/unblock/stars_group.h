@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 namespace Game_UnblockSlide {
 

@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "platform/backend_hooks.h"
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/log.h"
+#include "platform/engine/backend_hooks.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/screen.h"
+#include "platform/input/input.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/render_device.h"
 #include "platform/render/screen_capture.h"
-#include "platform/screen.h"
 
 HeadlessBackend::HeadlessBackend(int width, int height) : width_(width), height_(height) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/math.h"
-#include "platform/object.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
 #include "platform/physics2d/physics_material_2d.h"
 
 class b2Body;

@@ -4,7 +4,7 @@
 // the physics step, never from inside it, so a handler may move, add or destroy objects.
 // An event whose collider was destroyed before its turn is dropped.
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 
 class Collider2D;
 class GameObject;

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 #include "platform/physics2d/raycast_hit_2d.h"
 
 class Collider2D;

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 #include "platform/physics2d/collider_2d.h"
 #include "platform/physics2d/contact_handlers_2d.h"
 #include "platform/physics2d/layer_mask.h"
 #include "platform/physics2d/physics_2d.h"
 #include "platform/physics2d/rigidbody_2d.h"
 #include "platform/render/renderer_2d.h"
-#include "platform/time.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/world_pointer_targets.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+#include "platform/input/world_pointer_targets.h"
 
 class Collider2D;
 class Engine;

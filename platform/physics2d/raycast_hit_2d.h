@@ -2,7 +2,7 @@
 // The result of a cast: empty (false) when nothing was hit. The collider pointer is valid for
 // the current frame only; keep a Handle to hold on to it.
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 
 class Collider2D;
 

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "platform/game_object.h"
-#include "platform/math.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
 
 class b2Body;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 

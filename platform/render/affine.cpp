@@ -1,6 +1,6 @@
 #include "platform/render/affine.h"
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 Affine2 Affine2::World(const Transform& transform) {
   Affine2 local =

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 
 class Transform;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/screen.h"
+#include "platform/engine/screen.h"
 
 namespace {
 std::vector<Handle<Camera>>& Enabled() {

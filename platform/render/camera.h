@@ -2,8 +2,8 @@
 // The orthographic camera that world renderers are seen through. Screen points are pixels of
 // the game view with the origin at the bottom-left, y up (as Input::mousePosition()).
 
-#include "platform/game_object.h"
-#include "platform/math.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
 #include "platform/render/affine.h"
 
 class Camera : public Component {

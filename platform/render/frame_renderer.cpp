@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "platform/engine/scene.h"
+#include "platform/engine/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/painter.h"
 #include "platform/render/render_device.h"
 #include "platform/render/renderer_2d.h"
-#include "platform/scene.h"
-#include "platform/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tree.h"

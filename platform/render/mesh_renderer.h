@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "platform/engine/tween.h"
 #include "platform/render/renderer_2d.h"
-#include "platform/tween.h"
 
 class MeshRenderer : public Renderer2D, public Fadable {
  public:

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 #include "platform/render/affine.h"
 #include "platform/render/sprite.h"
 #include "platform/render/ui_rect.h"

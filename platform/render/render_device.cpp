@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
-#include "platform/log.h"
+#include "platform/engine/log.h"
 
 namespace {
 SDL_Renderer* bound = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // Base of world renderers: drawn before the UI, by (sortingOrder, hierarchy order).
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 #include "platform/render/affine.h"
 
 class Painter;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 
 struct RichTextRun {
   enum class Kind { Text, Sprite, LineBreak };

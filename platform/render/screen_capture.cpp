@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include "platform/log.h"
+#include "platform/engine/log.h"
 
 namespace {
 ScreenCapture::Source& CurrentSource() {

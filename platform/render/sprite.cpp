@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/engine/log.h"
 #include "platform/render/texture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 
 class Texture;
 

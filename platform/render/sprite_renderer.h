@@ -1,10 +1,10 @@
 #pragma once
 // Draws a sprite in the world at its pixels-per-unit size, around the sprite's pivot.
 
+#include "platform/engine/tween.h"
 #include "platform/render/renderer_2d.h"
 #include "platform/render/sprite.h"
 #include "platform/render/ui_rect.h"
-#include "platform/tween.h"
 
 class SpriteRenderer : public Renderer2D, public Fadable {
  public:

@@ -6,7 +6,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/log.h"
+#include "platform/engine/log.h"
 #include "platform/render/render_device.h"
 #include "platform/render/texture.h"
 

@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/log.h"
+#include "platform/engine/log.h"
 #include "platform/render/render_device.h"
 
 Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)) {

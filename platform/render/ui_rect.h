@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math.h"
+#include "platform/engine/math.h"
 
 // A rectangle in local units, y up: (x, y) is the bottom-left corner.
 struct UiRect {

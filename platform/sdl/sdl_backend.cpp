@@ -6,15 +6,15 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/application.h"
-#include "platform/backend_hooks.h"
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/log.h"
+#include "platform/engine/application.h"
+#include "platform/engine/backend_hooks.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/screen.h"
+#include "platform/input/input.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/render_device.h"
 #include "platform/render/screen_capture.h"
-#include "platform/screen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/ui/animator.h"
 
-#include "platform/tween.h"
+#include "platform/engine/tween.h"
 #include "platform/ui/canvas_group.h"
 
 void Animator::AddState(const std::string& name, float lengthSeconds, StateAction play) {

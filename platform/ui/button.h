@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/pointer_events.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/pointer_events.h"
 #include "platform/ui/graphic.h"
 
 class Button : public Component,

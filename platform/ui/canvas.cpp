@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/screen.h"
+#include "platform/engine/screen.h"
 
 float Canvas::ScaleFactor() {
   return std::min(Screen::width() / kReferenceWidth, Screen::height() / kReferenceHeight);

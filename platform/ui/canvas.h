@@ -3,8 +3,8 @@
 // view. Canvases draw by sortingOrder (higher in front); a nested canvas draws with its parent
 // unless overrideSorting makes it draw by its own order.
 
-#include "platform/game_object.h"
-#include "platform/math.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
 
 class Canvas : public Component {
  public:

@@ -3,8 +3,8 @@
 // false presses pass through to what lies behind, with interactable false widgets under it
 // take no input. ignoreParentGroups starts afresh, ignoring groups further up.
 
-#include "platform/game_object.h"
-#include "platform/tween.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/tween.h"
 
 class CanvasGroup : public Component, public Fadable {
  public:

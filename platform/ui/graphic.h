@@ -2,11 +2,11 @@
 // Base of drawable UI widgets (Image, Label): a colour, a raycast flag and the draw call made
 // in canvas order.
 
-#include "platform/game_object.h"
-#include "platform/math.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/tween.h"
 #include "platform/render/affine.h"
 #include "platform/render/ui_rect.h"
-#include "platform/tween.h"
 
 class Painter;
 class RectTransform;

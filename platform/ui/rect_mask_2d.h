@@ -2,6 +2,6 @@
 // Clips drawing and hit testing of everything under this object to its rectangle (its
 // bounding box on screen when rotated).
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 class RectMask2D : public Component {};

@@ -1,6 +1,6 @@
 #include "platform/ui/rect_transform.h"
 
-#include "platform/screen.h"
+#include "platform/engine/screen.h"
 #include "platform/ui/canvas.h"
 
 namespace {

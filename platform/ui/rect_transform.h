@@ -5,7 +5,7 @@
 // on top: localPosition offsets it (tweens move UI that way), rotation and scale turn and
 // grow it about the pivot.
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 #include "platform/render/affine.h"
 #include "platform/render/ui_rect.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/log.h"
-#include "platform/templates.h"
-#include "platform/time.h"
+#include "platform/engine/log.h"
+#include "platform/engine/templates.h"
+#include "platform/engine/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask_2d.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/pointer_events.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/pointer_events.h"
 
 class ScrollList : public Component,
                    public IPointerDownHandler,

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/game_object.h"
-#include "platform/math.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
 #include "platform/render/sprite.h"
 
 class Button;

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/pointer_events.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/pointer_events.h"
 
 class Toggle : public Component, public IPointerClickHandler {
  public:

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene.h"
-#include "platform/screen.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"

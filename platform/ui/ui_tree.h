@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/object.h"
+#include "platform/engine/object.h"
 #include "platform/render/affine.h"
 #include "platform/render/ui_rect.h"
 

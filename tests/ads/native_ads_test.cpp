@@ -9,7 +9,7 @@
 #include "ads/panel_native_ad_ui.h"
 #include "ads_fixture.h"
 #include "core/shared_events.h"
-#include "platform/desktop/sandbox_native_ads_bridge.h"
+#include "platform/services/desktop/sandbox_native_ads_bridge.h"
 #include "platform/ui/label.h"
 #include "platform/ui/style.h"
 

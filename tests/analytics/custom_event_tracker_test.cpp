@@ -4,12 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/analytics.h"
-#include "platform/application.h"
+#include "platform/engine/application.h"
+#include "platform/services/analytics.h"
 
 namespace fs = std::filesystem;
 

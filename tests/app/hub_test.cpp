@@ -7,10 +7,10 @@
 #include "app/hub/button_game_block_puzzle.h"
 #include "app/scenes.h"
 #include "config/remote_settings_manager.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "analytics_log.h"
 #include "config/game_settings.h"
-#include "platform/prefs_store.h"
+#include "platform/storage/prefs_store.h"
 
 namespace fs = std::filesystem;
 

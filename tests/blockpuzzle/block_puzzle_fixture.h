@@ -20,14 +20,14 @@
 #include "games/blockpuzzle/board_node.h"
 #include "games/blockpuzzle/events.h"
 #include "games/blockpuzzle/service_seams.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/templates.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "platform/scene.h"
-#include "platform/templates.h"
+#include "platform/storage/player_prefs.h"
 
 namespace blockpuzzle_test {
 

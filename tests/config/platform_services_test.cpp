@@ -6,8 +6,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "platform/crypto.h"
-#include "platform/http_client.h"
+#include "platform/crypto/crypto.h"
+#include "platform/net/http_client.h"
 #include "remote_config_fixture.h"
 #include "support/loopback_http_server.h"
 #include "support/openssl_cli.h"

@@ -16,11 +16,11 @@
 #include "config/json_record.h"
 #include "core/event_manager.h"
 #include "core/singleton.h"
-#include "platform/application.h"
-#include "platform/desktop/java_bridge_desktop.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/services/desktop/java_bridge_desktop.h"
+#include "platform/storage/player_prefs.h"
 
 inline constexpr const char* kTestKey = "0123456789abcdef0123456789abcdef";
 inline constexpr const char* kTestIv = "fedcba9876543210";

@@ -11,7 +11,7 @@
 #include "config/print_remote_settings_json.h"
 #include "config/remote_settings_child.h"
 #include "core/shared_events.h"
-#include "platform/random.h"
+#include "platform/engine/random.h"
 #include "remote_config_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "config/update_checker.h"
 #include "core/menu_manager.h"
 #include "core/pref_keys.h"
-#include "platform/app_info.h"
+#include "platform/services/app_info.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "remote_config_fixture.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/templates.h"
-#include "platform/time.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/templates.h"
+#include "platform/engine/time.h"
+#include "platform/input/input.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/canvas.h"
 
@@ -67,9 +67,8 @@ class DialogTest : public ::testing::Test {
       return BuildDialog<TopDialog>([](TopDialog* d, GameObject*) { d->IsTopOverAll = true; });
     });
     Templates::Register("test/Kept", [] {
-      return BuildDialog<KeptDialog>([](KeptDialog* d, GameObject*) {
-        d->DestroyWhenClosed = false;
-      });
+      return BuildDialog<KeptDialog>(
+          [](KeptDialog* d, GameObject*) { d->DestroyWhenClosed = false; });
     });
     Templates::Register("test/Animated", [] {
       return BuildDialog<AnimatedDialog>([](AnimatedDialog*, GameObject* view) {
@@ -80,11 +79,10 @@ class DialogTest : public ::testing::Test {
       });
     });
     manager = GameObject::Create("menus")->AddComponent<MenuManager>();
-    manager->dialogTemplates = {DialogTemplate::Of<DialogA>("test/A"),
-                                DialogTemplate::Of<DialogB>("test/B"),
-                                DialogTemplate::Of<TopDialog>("test/Top"),
-                                DialogTemplate::Of<KeptDialog>("test/Kept"),
-                                DialogTemplate::Of<AnimatedDialog>("test/Animated")};
+    manager->dialogTemplates = {
+        DialogTemplate::Of<DialogA>("test/A"), DialogTemplate::Of<DialogB>("test/B"),
+        DialogTemplate::Of<TopDialog>("test/Top"), DialogTemplate::Of<KeptDialog>("test/Kept"),
+        DialogTemplate::Of<AnimatedDialog>("test/Animated")};
     EventManager::Instance()->AddListener<OnDialogOpen>(&recorder, &Recorder::OnOpen);
     EventManager::Instance()->AddListener<OnDialogClose>(&recorder, &Recorder::OnClose);
   }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/shared_events.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 
 namespace SGameBlockPuzzle {
 class OnGameStart : public IEventParameterBase {};
@@ -84,7 +84,9 @@ TEST_F(EventManagerTest, OrderOfRegistrationAndRemovalDuringATrigger) {
   struct Remover {
     EventManager* bus;
     Listener* victim;
-    void On(const OnMoneyChange&) { bus->RemoveListener<OnMoneyChange>(victim, &Listener::OnMoney); }
+    void On(const OnMoneyChange&) {
+      bus->RemoveListener<OnMoneyChange>(victim, &Listener::OnMoney);
+    }
   } remover{bus, &c};
   bus->AddListener<OnMoneyChange>(&remover, &Remover::On);
   bus->AddListener<OnMoneyChange>(&c, &Listener::OnMoney);

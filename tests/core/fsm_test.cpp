@@ -1,12 +1,11 @@
-#include "core/fsm/abstract_fsm_behaviour.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
+#include "core/fsm/abstract_fsm_behaviour.h"
+#include "platform/engine/engine.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "core/popup_common.h"
 #include "core/scene_setup.h"
 #include "core/sound_manager.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
-#include "platform/templates.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/templates.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -22,8 +22,11 @@ TEST(ScreenFiter, HalfHeightByAspect) {
   struct Case {
     float width, height, halfHeight;
   };
-  for (Case c : {Case{1080, 2160, 5.75f}, {1080, 1920, 5.35f}, {1080, 1728, 5.5f},
-                 {1080, 1600, 5.35f}, {900, 2000, 5.75f}}) {
+  for (Case c : {Case{1080, 2160, 5.75f},
+                 {1080, 1920, 5.35f},
+                 {1080, 1728, 5.5f},
+                 {1080, 1600, 5.35f},
+                 {900, 2000, 5.75f}}) {
     EXPECT_FLOAT_EQ(ScreenFiter::HalfHeightForAspect(c.width / c.height), c.halfHeight)
         << c.width << "x" << c.height;
   }
@@ -59,7 +62,8 @@ TEST_F(HubPiecesTest, PopupCommonRunsTheChosenCallbackAndCloses) {
   menus->dialogTemplates = {DialogTemplate::Of<PopupCommon>("test/PopupCommon")};
 
   int accepted = 0, cancelled = 0;
-  PopupCommon::Show("Quit the level?", [&] { ++accepted; }, [&] { ++cancelled; });
+  PopupCommon::Show(
+      "Quit the level?", [&] { ++accepted; }, [&] { ++cancelled; });
   ASSERT_NE(PopupCommon::Instance(), nullptr);
   EXPECT_EQ(PopupCommon::Instance()->labelDescription->text, "Quit the level?");
   engine->Step();

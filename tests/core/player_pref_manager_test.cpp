@@ -10,8 +10,8 @@
 #include "core/module_player_pref_manager.h"
 #include "core/pref_keys.h"
 #include "core/qor_utilities.h"
-#include "platform/player_prefs.h"
-#include "platform/prefs_store.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/prefs_store.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
-#include "core/scene_loading_controller.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "core/event_manager.h"
+#include "core/scene_loading_controller.h"
 #include "core/shared_events.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/time.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
 
 namespace {
 
@@ -61,8 +60,8 @@ TEST_F(SceneLoadingTest, LoadShowsThePanelEmptiesTheSceneSetAndRestoresTimeScale
 
 TEST_F(SceneLoadingTest, TwoQuickRequestsLoadOnlyTheSecond) {
   std::vector<std::string> unloaded;
-  int id = SceneManager::AddSceneUnloadedListener(
-      [&](const Scene& s) { unloaded.push_back(s.name()); });
+  int id =
+      SceneManager::AddSceneUnloadedListener([&](const Scene& s) { unloaded.push_back(s.name()); });
   controller->LoadScene("test/block", 0.5f);
   engine->StepFrames(10);
   controller->LoadScene("test/physics", 0.5f);

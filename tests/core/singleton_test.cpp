@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "core/views/auto_enable_sequence.h"
 #include "core/views/auto_rotate.h"
 #include "core/views/star_effect.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/templates.h"
-#include "platform/time.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/templates.h"
+#include "platform/engine/time.h"
 
 namespace {
 

@@ -5,21 +5,21 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
-#include "platform/audio.h"
-#include "app/scenes.h"
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "app/scenes.h"
 #include "economy/economy_views.h"
 #include "economy/text_money.h"
-#include "platform/engine.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
-#include "platform/scene.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"

@@ -13,7 +13,7 @@
 #include "economy_fixture.h"
 #include "games/blockpuzzle/on_double_coin_time_counting.h"
 #include "games/physics/on_money_change.h"
-#include "platform/time.h"
+#include "platform/engine/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

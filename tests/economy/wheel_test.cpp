@@ -13,8 +13,8 @@
 #include "economy/popup_reward.h"
 #include "economy/spin_ring_effect.h"
 #include "economy_fixture.h"
+#include "platform/engine/time.h"
 #include "platform/render/screen_capture.h"
-#include "platform/time.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 

@@ -13,12 +13,12 @@
 #include "games/physics/data_encryption.h"
 #include "games/physics/game_level_manager.h"
 #include "games/physics/global_configs.h"
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/nrbf_writer.h"
-#include "platform/player_prefs.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/storage/nrbf_writer.h"
+#include "platform/storage/player_prefs.h"
 
 namespace GameBrainPhysics {
 namespace {

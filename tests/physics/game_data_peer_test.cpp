@@ -12,9 +12,9 @@
 
 #include "games/physics/game_data.h"
 #include "mono_peer.h"
-#include "platform/nrbf_list.h"
-#include "platform/nrbf_reader.h"
-#include "platform/nrbf_writer.h"
+#include "platform/storage/nrbf_list.h"
+#include "platform/storage/nrbf_reader.h"
+#include "platform/storage/nrbf_writer.h"
 
 namespace GameBrainPhysics {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/nrbf_list.h"
+#include "platform/storage/nrbf_list.h"
 
 namespace GameBrainPhysics {
 namespace {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/crypto.h"
+#include "platform/crypto/crypto.h"
 #include "tools/cli/command.h"
 
 namespace {

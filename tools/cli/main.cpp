@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/engine/log.h"
 #include "tools/cli/command.h"
 
 namespace {

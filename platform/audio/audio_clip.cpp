@@ -1,0 +1,82 @@
+#include "platform/audio/audio_clip.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/engine/log.h"
+
+namespace {
+
+std::string DefaultFolder() {
+  // next to the build first (a source checkout), else relative to the working folder
+  std::string shipped = std::string(PT_SOURCE_DIR) + "/assets/sounds";
+  if (std::filesystem::is_directory(shipped)) return shipped;
+  return "assets/sounds";
+}
+
+struct Cache {
+  std::string folder = DefaultFolder();
+  std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+std::string ResolvePath(const std::string& folder, std::string_view name) {
+  std::string asked(name);
+  std::string base = asked.find('/') != std::string::npos ? asked : folder + "/" + asked;
+  if (std::filesystem::path(asked).has_extension()) return base;
+  for (const char* ext : {".wav", ".ogg"}) {
+    if (std::filesystem::exists(base + ext)) return base + ext;
+  }
+  return {};
+}
+
+}  // namespace
+
+const AudioClip* AudioClips::Get(std::string_view name) {
+  if (name.empty()) return nullptr;
+  Cache& cache = TheCache();
+  if (auto it = cache.clips.find(name); it != cache.clips.end()) return it->second.get();
+
+  auto clip = std::make_unique<AudioClip>();
+  clip->name_ = std::string(name);
+  clip->path_ = ResolvePath(cache.folder, name);
+  std::ifstream in(clip->path_, std::ios::binary);
+  if (clip->path_.empty() || !in) {
+    Log::Error(
+        "audio clip " + clip->name_ + ": no sound file " +
+        (clip->path_.empty() ? cache.folder + "/" + clip->name_ + ".wav|.ogg" : clip->path_) +
+        ", playing silence");
+  } else {
+    clip->file_.assign(std::istreambuf_iterator<char>(in), {});
+    clip->silent_ = false;
+    CurrentAudioBackend().Prepare(*clip);
+  }
+  const AudioClip* result = clip.get();
+  cache.clips.emplace(clip->name_, std::move(clip));
+  return result;
+}
+
+void AudioClips::SetFolder(std::string folder) {
+  TheCache().folder = std::move(folder);
+}
+
+const std::string& AudioClips::Folder() {
+  return TheCache().folder;
+}
+
+void AudioClips::Clear() {
+  for (auto& [name, clip] : TheCache().clips) CurrentAudioBackend().Release(*clip);
+  TheCache().clips.clear();
+}
+
+void ForEachLoadedAudioClip(const std::function<void(AudioClip&)>& visit) {
+  for (auto& [name, clip] : TheCache().clips) visit(*clip);
+}

@@ -11,6 +11,7 @@
 
 #include "app/program_options.h"
 #include "app/scenes.h"
+#include "platform/assets/asset_locator.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -67,8 +68,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "puzzle-trio: cannot create data folder %s\n", dataDir.c_str());
     return 2;
   }
-  std::string configPath = options.configPath.empty() ? DefaultConfigPath() : options.configPath;
   std::string error;
+  if (!AssetLocator::Locate(options.assetsDir, &error)) {
+    std::fprintf(stderr, "puzzle-trio: %s\n", error.c_str());
+    return 2;
+  }
+  std::string configPath = options.configPath.empty() ? DefaultConfigPath() : options.configPath;
   if (!LoadConfig(configPath, error)) {
     std::fprintf(stderr, "puzzle-trio: %s\n", error.c_str());
     return 2;
@@ -126,7 +131,7 @@ int main(int argc, char** argv) {
       exitCode = 1;
     } else {
       Log::Info("puzzle-trio starts: scene " + firstScene + ", seed " + std::to_string(seed) +
-                (options.headless ? ", headless" : ""));
+                (options.headless ? ", headless" : "") + ", assets " + AssetLocator::Root());
       SceneManager::LoadSceneImmediate(firstScene);
       int pacedRate = Screen::targetFrameRate();
       FramePacer pacer(1.0 / pacedRate);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/assets/asset_locator.h"
+
 namespace {
 
 template <class T>
@@ -16,8 +18,9 @@ bool ParseNumber(std::string_view text, T& out) {
 }  // namespace
 
 const char* ProgramUsage() {
-  return "usage: puzzle-trio [--data-dir DIR] [--config FILE] [--scene NAME] [--seed N]\n"
-         "                   [--headless] [--frames N] [--script FILE] [--screenshot FILE.png]";
+  return "usage: puzzle-trio [--data-dir DIR] [--assets DIR] [--config FILE] [--scene NAME]\n"
+         "                   [--seed N] [--headless] [--frames N] [--script FILE]\n"
+         "                   [--screenshot FILE.png]";
 }
 
 ParseResult ParseProgramOptions(int argc, const char* const* argv) {
@@ -40,6 +43,8 @@ ParseResult ParseProgramOptions(int argc, const char* const* argv) {
       o.headless = true;
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir)) return result;
+    } else if (arg == "--assets") {
+      if (!value(o.assetsDir)) return result;
     } else if (arg == "--config") {
       if (!value(o.configPath)) return result;
     } else if (arg == "--scene") {
@@ -80,9 +85,4 @@ std::string DefaultDataDir() {
   return "puzzle-trio-data";
 }
 
-std::string DefaultConfigPath() {
-  // next to the build first (a source checkout), else relative to the working folder
-  std::string shipped = std::string(PT_SOURCE_DIR) + "/assets/config/app_config.json";
-  if (std::filesystem::exists(shipped)) return shipped;
-  return "assets/config/app_config.json";
-}
+std::string DefaultConfigPath() { return AssetLocator::Path("config/app_config.json"); }

@@ -8,6 +8,7 @@
 struct ProgramOptions {
   std::string dataDir;     // empty: the user's data folder
   std::string configPath;  // empty: the shipped application configuration
+  std::string assetsDir;   // empty: found by the asset locator
   std::string scene;       // empty: the first scene
   std::optional<uint64_t> seed;
   bool headless = false;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/asset_locator.h"
 #include "tools/unblock/solver.h"
 
 using namespace Game_UnblockSlide;
@@ -19,7 +20,7 @@ namespace {
 const std::vector<SolverPuzzle>& Catalogue() {
   static const std::vector<SolverPuzzle> puzzles = [] {
     std::vector<SolverPuzzle> out;
-    std::ifstream in(std::string(PT_SOURCE_DIR) + "/assets/levels/blockout/0.txt");
+    std::ifstream in(AssetLocator::Path("levels/blockout/0.txt"));
     std::string line;
     while (std::getline(in, line)) {
       SolverPuzzle p;

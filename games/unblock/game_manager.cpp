@@ -13,6 +13,7 @@
 #include "games/unblock/menu_end_game.h"
 #include "games/unblock/menu_game_playing.h"
 #include "games/unblock/menu_home.h"
+#include "platform/assets/asset_locator.h"
 #include "platform/engine/log.h"
 
 namespace Game_UnblockSlide {
@@ -36,11 +37,7 @@ void UnBlock_GameManager::SetLevelsFolder(std::string folder) {
 
 std::string UnBlock_GameManager::LevelsFolder() {
   if (!LevelsFolderSlot().empty()) return LevelsFolderSlot();
-#ifdef PT_SOURCE_DIR
-  return std::string(PT_SOURCE_DIR) + "/assets/levels";
-#else
-  return "assets/levels";
-#endif
+  return AssetLocator::Path("levels");
 }
 
 std::vector<std::string> UnBlock_GameManager::SplitCatalogue(const std::string& text) {

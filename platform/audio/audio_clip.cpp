@@ -6,17 +6,13 @@
 #include <map>
 #include <memory>
 
+#include "platform/assets/asset_locator.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/engine/log.h"
 
 namespace {
 
-std::string DefaultFolder() {
-  // next to the build first (a source checkout), else relative to the working folder
-  std::string shipped = std::string(PT_SOURCE_DIR) + "/assets/sounds";
-  if (std::filesystem::is_directory(shipped)) return shipped;
-  return "assets/sounds";
-}
+std::string DefaultFolder() { return AssetLocator::Path("sounds"); }
 
 struct Cache {
   std::string folder = DefaultFolder();

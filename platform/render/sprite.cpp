@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/assets/asset_locator.h"
 #include "platform/engine/log.h"
 #include "platform/render/texture.h"
 
@@ -24,11 +25,7 @@ Registry& Reg() {
   return registry;
 }
 
-std::string DefaultFolder() {
-  std::string shipped = std::string(PT_SOURCE_DIR) + "/assets/sprites";
-  if (std::filesystem::is_directory(shipped)) return shipped;
-  return "assets/sprites";
-}
+std::string DefaultFolder() { return AssetLocator::Path("sprites"); }
 
 SpritePtr MakeMissing(const std::string& name) {
   auto sprite = std::make_shared<Sprite>();

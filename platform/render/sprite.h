@@ -55,7 +55,7 @@ class Sprites {
   // A 4x4 white square: a plain tinted rectangle.
   static SpritePtr White();
 
-  // Folder of shipped art; default <source>/assets/sprites, else ./assets/sprites.
+  // Folder of shipped art; default the shipped sprites folder (AssetLocator).
   static void SetFolder(const std::string& folder);
   static const std::string& folder();
   // Forgets every sprite (tests).

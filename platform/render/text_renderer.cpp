@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/assets/asset_locator.h"
 #include "platform/engine/log.h"
 #include "platform/render/render_device.h"
 #include "platform/render/texture.h"
@@ -31,10 +32,7 @@ State& S() {
 
 std::string Folder() {
   State& s = S();
-  if (s.folder.empty()) {
-    std::string shipped = std::string(PT_SOURCE_DIR) + "/assets/fonts";
-    s.folder = std::filesystem::is_directory(shipped) ? shipped : "assets/fonts";
-  }
+  if (s.folder.empty()) s.folder = AssetLocator::Path("fonts");
   return s.folder;
 }
 

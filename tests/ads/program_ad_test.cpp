@@ -13,6 +13,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/assets/asset_locator.h"
 #include <string>
 
 namespace fs = std::filesystem;
@@ -28,7 +30,7 @@ class ProgramAdTest : public ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     // the shipped configuration, with a 3 second video
-    std::ifstream in(std::string(PT_SOURCE_DIR) + "/assets/config/app_config.json");
+    std::ifstream in(AssetLocator::Path("config/app_config.json"));
     nlohmann::ordered_json config = nlohmann::ordered_json::parse(in);
     config["AdSandbox"]["videoSeconds"] = 3;
     std::ofstream(dir / "config.json") << config.dump(2);

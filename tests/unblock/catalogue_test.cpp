@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/assets/asset_locator.h"
 #include "games/unblock/game_manager.h"
 #include "games/unblock/level_entity.h"
 #include "tools/unblock/solver.h"
@@ -15,7 +16,7 @@ namespace unblock_test {
 namespace {
 
 std::string ShippedText() {
-  std::ifstream in(std::string(PT_SOURCE_DIR) + "/assets/levels/blockout/0.txt", std::ios::binary);
+  std::ifstream in(AssetLocator::Path("levels/blockout/0.txt"), std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/asset_locator.h"
+
 #include "platform/crypto/crypto.h"
 #include "tools/cli/command.h"
 
@@ -43,11 +45,7 @@ bool ReadFile(const std::string& path, std::string& out) {
   return static_cast<bool>(in) || in.eof();
 }
 
-std::string DefaultConfigPath() {
-  std::string shipped = std::string(PT_SOURCE_DIR) + "/assets/config/app_config.json";
-  if (std::filesystem::exists(shipped)) return shipped;
-  return "assets/config/app_config.json";
-}
+std::string DefaultConfigPath() { return AssetLocator::Path("config/app_config.json"); }
 
 // The key and IV of the configuration's "RemoteServerSelf" member; an error text otherwise.
 std::string ReadSecrets(const std::string& path, std::string& key, std::string& iv) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/assets/asset_locator.h"
 #include "support/audio_fixture.h"
 #include "platform/engine/time.h"
 
@@ -171,7 +172,7 @@ TEST_F(AudioTest, MissingOrBrokenFileLogsOnceAndPlaysSilence) {
     EXPECT_FALSE(source->isPlaying());
   }
   AudioClips::Clear();
-  AudioClips::SetFolder(fs::path(PT_SOURCE_DIR) / "assets/sounds");
+  AudioClips::SetFolder(AssetLocator::Path("sounds"));
   fs::remove_all(folder);
 }
 

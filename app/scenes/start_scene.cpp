@@ -8,7 +8,7 @@
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/icons.h"
 #include "app/scenes/scene_kit.h"
-#include "app/scenes/unblock_scene.h"
+#include "app/scenes/unblock/unblock_scene.h"
 #include "config/popup_update_notice.h"
 #include "config/remote_config_services.h"
 #include "core/button_sound_status.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/scenes/scene_kit.h"
-#include "app/scenes/unblock_scene.h"
+#include "app/scenes/unblock/unblock_scene.h"
 #include "core/event_manager.h"
 #include "economy/economy_views.h"
 #include "games/unblock/block_on_mouse_drag.h"

@@ -46,7 +46,7 @@ TEST(Program, HeadlessRunLeavesThePreferencesStore) {
   fs::remove_all(dir);
 }
 
-TEST(Program, UnusableConfigurationIsAnErrorWithExitCodeTwo) {
+TEST(Program, UnusableConfigurationOrAssetFolderIsAnErrorWithExitCodeTwo) {
   fs::path dir = FreshDir("config");
   fs::create_directories(dir);
   std::ofstream(dir / "bad.json") << "{ not json";
@@ -55,6 +55,10 @@ TEST(Program, UnusableConfigurationIsAnErrorWithExitCodeTwo) {
             2);
   EXPECT_EQ(RunProgram("--headless --frames 1 --data-dir " + dir.string() + " --config " +
                        (dir / "missing.json").string()),
+            2);
+  // --assets naming a folder without the game's assets
+  EXPECT_EQ(RunProgram("--headless --frames 1 --data-dir " + dir.string() + " --assets " +
+                       dir.string()),
             2);
   fs::remove_all(dir);
 }

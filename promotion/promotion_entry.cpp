@@ -109,11 +109,12 @@ void BuildHead(GameObject* root, PromotionEntry* entry) {
   Image* icon = UiStyle::AddImage(head, "Icon", {kHeadSize - 40, kHeadSize - 40}, Color::White());
   icon->preserveAspect = true;
   icon->raycastTarget = false;
-  Label* caption =
-      UiStyle::AddLabel(head, "More games", UiStyle::kSmallSize * 0.8f, UiPalette::text, {260, 60});
+  // two short lines, so the caption stays on screen at the side edge
+  Label* caption = UiStyle::AddLabel(head, "More\ngames", UiStyle::kSmallSize * 0.75f,
+                                     UiPalette::text, {kHeadSize, 80});
   caption->bold = true;
   caption->wrapping = false;
-  Place(caption->gameObject(), {0, -kHeadSize / 2 - 34});
+  Place(caption->gameObject(), {0, -kHeadSize / 2 - 48});
 
   auto* button = head->AddComponent<Button>();
   button->targetGraphic = face;

@@ -1,12 +1,10 @@
 // Feeds arbitrary entry names to the archive unpacker: a one-entry archive with that name is
 // unpacked into a folder inside a sandbox, and nothing may appear in the sandbox outside it.
 
-#include <unistd.h>
 #include <zip.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,16 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// One fixed folder, emptied at start: libFuzzer ends without running exit handlers.
 const fs::path& Sandbox() {
   static const fs::path sandbox = [] {
     Log::SetStderr(false);
-    fs::path path = fs::temp_directory_path() / ("pt-zip-fuzz-" + std::to_string(::getpid()));
+    fs::path path = fs::temp_directory_path() / "pt-zip-fuzz";
     fs::remove_all(path);
     fs::create_directories(path / "sandbox/root");
-    std::atexit([] {
-      std::error_code error;
-      fs::remove_all(Sandbox(), error);
-    });
     return path;
   }();
   return sandbox;

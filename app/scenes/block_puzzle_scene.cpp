@@ -20,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"
+#include "promotion/promotion_entry.h"
 
 using namespace SGameBlockPuzzle;
 
@@ -243,4 +244,5 @@ void BuildBlockPuzzleScene(Scene& scene) {
   more->AddOnClick([] { PopupGameList::Show(); });
   scene_kit::AddSceneButton(screen, "Back to hub", {0, -560}, {620, UiStyle::kButtonHeight},
                             UiPalette::accent, GameScenes::Scene_StartGame);
+  PromotionEntry::Add(screen);
 }

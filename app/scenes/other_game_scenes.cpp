@@ -5,6 +5,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"
+#include "promotion/promotion_entry.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ GameObject* AddGameHome(Scene& scene, const std::string& name, Color top,
   note->GetComponent<RectTransform>()->anchoredPosition = {0, -140};
   scene_kit::AddSceneButton(screen, "Back to hub", {0, -560}, {620, UiStyle::kButtonHeight},
                             UiPalette::accent, GameScenes::Scene_StartGame);
+  PromotionEntry::Add(screen);
   return screen;
 }
 

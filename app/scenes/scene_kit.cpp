@@ -16,6 +16,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"
+#include "promotion/promotion_services.h"
 
 namespace scene_kit {
 
@@ -55,6 +56,7 @@ void AddPersistentServices(Scene& scene) {
   scene.Add(std::move(services));
   AddRemoteConfigServices(scene);
   AddAdServices(scene);
+  AddPromotionServices(scene);
 }
 
 void AddCamera(Scene& scene) {

@@ -24,6 +24,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"
+#include "promotion/promotion_entry.h"
 
 namespace {
 
@@ -148,4 +149,5 @@ void BuildStartScene(Scene& scene) {
   Button* physics = AddGameCard(screen, -600, "Physics Draw", "Draw lines, guide the balls.",
                                 UiPalette::purple, game_art::AddPhysicsArt);
   physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;
+  PromotionEntry::Add(screen);
 }

@@ -13,6 +13,8 @@ namespace {
 const ToolCommand kCommands[] = {
     {"gamedata", "read FILE | write FILE < JSON", RunGameDataCommand},
     {"config", "encrypt|decrypt FILE [--config CFG] | serve FILE [--port N]", RunConfigCommand},
+    {"promotion", "sample FOLDER [--port N] [--portrait] | serve FOLDER [--port N]",
+     RunPromotionCommand},
 };
 
 int Usage() {

@@ -7,6 +7,7 @@
 #include "economy/economy_views.h"
 #include "games/unblock/button_shop.h"
 #include "games/unblock/menu_home.h"
+#include "promotion/promotion_entry.h"
 
 using namespace Game_UnblockSlide;
 using namespace screen_layout;
@@ -72,6 +73,7 @@ std::unique_ptr<GameObject> BuildMenuHome() {
   Button* wheel = AddButton(view, "Wheel", "Wheel", {300, 150}, UiPalette::purple, {170, -520});
   wheel->gameObject()->AddComponent<ButtonLuckyWheel>();
   AddGiftBox(view, menu);
+  PromotionEntry::Add(view);
   return root;
 }
 

@@ -1,6 +1,8 @@
 #include "games/physics/level_verifier.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <random>
 
 #include "games/physics/board.h"
@@ -8,6 +10,7 @@
 #include "games/physics/level_behaviours.h"
 #include "games/physics/level_generator.h"
 #include "games/physics/level_template.h"
+#include "games/physics/pen.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/time.h"
 #include "platform/physics2d/collider_2d.h"
@@ -51,13 +54,48 @@ Vec2 BlockedSpot(GameObject* level) {
   return {};
 }
 
+void Trace(BrainPhysics_GameManager* manager, int frame) {
+  std::string line = "  frame " + std::to_string(frame) + ":";
+  GameObject* level = manager->CurrentLevel.get();
+  if (level) {
+    for (BrainPhysics_Ball* ball : level->GetComponentsInChildren<BrainPhysics_Ball>(true)) {
+      Vec3 p = ball->gameObject()->transform().position();
+      char text[96];
+      std::snprintf(text, sizeof text, " %s(%.2f, %.2f)%s", ball->gameObject()->name().c_str(), p.x,
+                    p.y, ball->gameObject()->activeInHierarchy() ? "" : " gone");
+      line += text;
+    }
+  }
+  if (manager->BrainPhysicsPen && manager->BrainPhysicsPen->boardParent) {
+    for (const auto& shape : manager->BrainPhysicsPen->boardParent->children()) {
+      if (shape->children().empty()) continue;
+      // the first piece, since a shape's own origin is the board's
+      Vec3 p = shape->children().front()->transform().position();
+      char text[96];
+      std::snprintf(text, sizeof text, " shape(%.2f, %.2f)%s", p.x, p.y,
+                    shape->activeInHierarchy() ? "" : " gone");
+      line += text;
+    }
+  }
+  std::printf("%s\n", line.c_str());
+}
+
+uint32_t ContentSeed(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  uint32_t hash = 2166136261u;  // FNV-1a
+  char c;
+  while (in.get(c)) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
 }  // namespace
 
 int ShippedLevelCount() {
   return static_cast<int>(ShippedLevelFiles().size());
 }
 
-LevelRun PlayLevel(int level, const std::vector<std::vector<Vec2>>& strokes, float timeLimit) {
+LevelRun PlayLevel(int level, const std::vector<std::vector<Vec2>>& strokes, float timeLimit,
+                   bool trace) {
   LevelRun run;
   Engine engine(EngineSettings{.seed = 7});
   Time::SetTimeScale(1);
@@ -74,6 +112,7 @@ LevelRun PlayLevel(int level, const std::vector<std::vector<Vec2>>& strokes, flo
   const int maxFrames = static_cast<int>(script.size()) + static_cast<int>(timeLimit * 60) + 1;
   for (int i = 0; i < maxFrames; ++i, ++frame) {
     engine.Step();
+    if (trace && i % 30 == 0) Trace(manager, i);
     if (manager->gameState == GameState::CompleteMission) {
       run.completed = true;
       run.seconds = manager->finishTime;
@@ -110,10 +149,12 @@ LevelVerdict VerifyLevel(int level, const VerifyOptions& options) {
   std::vector<std::vector<Vec2>> hint;
   for (const LevelHint& h : data->hints) hint.push_back(h.hintPositions);
 
-  verdict.hint = PlayLevel(level, hint, options.timeLimit);
+  verdict.hint = PlayLevel(level, hint, options.timeLimit, options.trace);
   verdict.hintAgain = PlayLevel(level, hint, options.timeLimit);
   verdict.noStroke = PlayLevel(level, {}, options.timeLimit);
-  std::mt19937 random(options.seed * 7919u + static_cast<unsigned>(level));
+  // seeded by the file's bytes, so a level keeps its random strokes when the catalogue is
+  // renumbered
+  std::mt19937 random(options.seed * 7919u + ContentSeed(files[level]));
   std::uniform_real_distribution<float> x(-4.5f, 4.5f), y(-6.5f, 6.5f);
   std::uniform_int_distribution<int> corners(2, 4);
   for (int r = 0; r < options.randomRuns; ++r) {

@@ -33,12 +33,15 @@ struct VerifyOptions {
   float timeLimit = 15;  // seconds of play a run may take
   int randomRuns = 3;
   unsigned seed = 1;
+  bool trace = false;  // print where things go during the hint run
 };
 
 // Plays `strokes` (world points) into level `level` of the shipped catalogue in a fresh
 // engine. An empty list presses once on a level object, which starts the level but draws
 // nothing.
-LevelRun PlayLevel(int level, const std::vector<std::vector<Vec2>>& strokes, float timeLimit);
+// With `trace`, prints the balls' and shapes' positions twice a second of play.
+LevelRun PlayLevel(int level, const std::vector<std::vector<Vec2>>& strokes, float timeLimit,
+                   bool trace = false);
 
 LevelVerdict VerifyLevel(int level, const VerifyOptions& options = {});
 // One line a level, as the tool prints it.

@@ -13,7 +13,7 @@ namespace {
 const ToolCommand kCommands[] = {
     {"gamedata", "read FILE | write FILE < JSON", RunGameDataCommand},
     {"config", "encrypt|decrypt FILE [--config CFG] | serve FILE [--port N]", RunConfigCommand},
-    {"physics", "verify [--level N]", RunPhysicsCommand},
+    {"physics", "verify [--level N] [--random COUNT] [--trace]", RunPhysicsCommand},
 };
 
 int Usage() {

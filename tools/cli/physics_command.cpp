@@ -1,5 +1,6 @@
-// puzzle-trio-tool physics verify [--level N]: plays levels headless from their hint strokes,
-// with no stroke and with seeded random strokes, and prints one line a level.
+// puzzle-trio-tool physics verify [--level N] [--random COUNT] [--trace]: plays levels headless
+// from their hint strokes, with no stroke and with seeded random strokes, and prints one line a
+// level.
 
 #include <cstdio>
 #include <string>
@@ -11,8 +12,21 @@
 int RunPhysicsCommand(const std::vector<std::string>& args) {
   if (args.empty() || args[0] != "verify") return 2;
   int only = -1;
+  GameBrainPhysics::VerifyOptions options;
   for (size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--level" && i + 1 < args.size()) {
+    if (args[i] == "--trace") {
+      options.trace = true;
+    } else if (args[i] == "--random" && i + 1 < args.size()) {
+      try {
+        options.randomRuns = std::stoi(args[++i]);
+      } catch (...) {
+        options.randomRuns = -1;
+      }
+      if (options.randomRuns < 0 || options.randomRuns > 1000) {
+        std::fprintf(stderr, "physics verify: --random takes a count from 0 to 1000\n");
+        return 1;
+      }
+    } else if (args[i] == "--level" && i + 1 < args.size()) {
       try {
         only = std::stoi(args[++i]);
       } catch (...) {
@@ -38,7 +52,7 @@ int RunPhysicsCommand(const std::vector<std::string>& args) {
   int failed = 0;
   for (int level = 0; level < count; ++level) {
     if (only > 0 && level != only - 1) continue;
-    GameBrainPhysics::LevelVerdict verdict = GameBrainPhysics::VerifyLevel(level);
+    GameBrainPhysics::LevelVerdict verdict = GameBrainPhysics::VerifyLevel(level, options);
     std::printf("%s\n", GameBrainPhysics::DescribeVerdict(verdict).c_str());
     std::fflush(stdout);
     if (!verdict.passed) ++failed;

@@ -35,6 +35,8 @@ struct Event_OnClickButtonRetry : IEventParameterBase {};
 struct Event_OnClickButtonNextLevel : IEventParameterBase {};
 struct Event_OnClickButtonShowHint : IEventParameterBase {};
 struct Event_OnClickButtonBack : IEventParameterBase {
+  Event_OnClickButtonBack() = default;
+  explicit Event_OnClickButtonBack(GoBackType backType) : type(backType) {}
   GoBackType type = GoBackType::ToMainMenu;
 };
 

@@ -10,10 +10,13 @@
 #include "games/physics/walls.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
+#include "platform/input/input.h"
+#include "platform/input/pointer_router.h"
 #include "platform/physics2d/collider_2d.h"
 #include "platform/physics2d/layer_mask.h"
 #include "platform/physics2d/physics_2d.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/ui/rect_transform.h"
 
 namespace GameBrainPhysics {
 
@@ -102,7 +105,20 @@ void BrainPhysics_GameManager::OnDestroy() {
 }
 
 PointerFrame BrainPhysics_GameManager::ReadPointer() const {
-  return pointerSource ? pointerSource() : ReadInputPointer();
+  if (pointerSource) return pointerSource();
+  if (pointerFrame_ == Time::frameCount()) return pointer_;
+  PointerFrame frame = ReadInputPointer();
+  if (frame.down) {
+    GameObject* hit = PointerRouter::HitTest(Input::mousePosition());
+    pressOnUi_ = hit && hit->GetComponent<RectTransform>();
+  }
+  if (pressOnUi_) {
+    if (frame.up || !frame.held) pressOnUi_ = false;
+    frame.down = frame.held = frame.up = false;
+  }
+  pointerFrame_ = Time::frameCount();
+  pointer_ = frame;
+  return frame;
 }
 
 int BrainPhysics_GameManager::LevelCount() const {

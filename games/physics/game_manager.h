@@ -117,6 +117,11 @@ class BrainPhysics_GameManager : public SingletonMono<BrainPhysics_GameManager> 
   void OnClickButtonShowHint(const Event_OnClickButtonShowHint& e);
   void OnClickButtonBack(const Event_OnClickButtonBack& e);
 
+  // A press that a screen's widget took is not a touch of the board, until it lifts.
+  mutable bool pressOnUi_ = false;
+  mutable int pointerFrame_ = -1;
+  mutable PointerFrame pointer_;
+
   bool countdownRunning_ = false;
   float remainingTime_ = 0;
   bool measureRunning_ = false;

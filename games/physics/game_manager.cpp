@@ -15,6 +15,7 @@
 #include "platform/physics2d/collider_2d.h"
 #include "platform/physics2d/layer_mask.h"
 #include "platform/physics2d/physics_2d.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/rect_transform.h"
 
@@ -55,6 +56,10 @@ bool IsPageLocked(int levelNumber) {
   return page < static_cast<int>(pages.size()) && !pages[page].IsUnlocked;
 }
 
+void Tint(GameObject* piece, Color color) {
+  if (auto* mesh = piece->GetComponent<MeshRenderer>()) mesh->color = color;
+}
+
 template <class T>
 void Call(const std::function<T>& f, auto&&... args) {
   if (f) f(std::forward<decltype(args)>(args)...);
@@ -88,6 +93,8 @@ void BrainPhysics_GameManager::Start() {
 }
 
 void BrainPhysics_GameManager::OnDestroy() {
+  // a level left before its first touch stands still; the scenes after it must not
+  Time::SetTimeScale(1);
   auto* events = EventManager::Instance();
   events->RemoveListener<EventCompleteMission>(this, &BrainPhysics_GameManager::OnCompleteMission);
   events->RemoveListener<EventStartDrawOneLine>(this,
@@ -464,10 +471,10 @@ void BrainPhysics_GameManager::BuildHintLayer() {
     const auto& points = hint.hintPositions;
     for (size_t i = 0; i < points.size(); ++i) {
       Vec3 a = layer->transform().TransformPoint({points[i].x, points[i].y, 0});
-      pen->DrawDot({a.x, a.y}, layer, false);
+      Tint(pen->DrawDot({a.x, a.y}, layer, false), hintColor);
       if (i + 1 < points.size()) {
         Vec3 b = layer->transform().TransformPoint({points[i + 1].x, points[i + 1].y, 0});
-        pen->SpawnLine({a.x, a.y}, {b.x, b.y}, layer, false);
+        Tint(pen->SpawnLine({a.x, a.y}, {b.x, b.y}, layer, false), hintColor);
       }
     }
   }

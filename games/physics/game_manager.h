@@ -67,6 +67,8 @@ class BrainPhysics_GameManager : public SingletonMono<BrainPhysics_GameManager> 
   Handle<GameObject> transformSpawnHint;
   Handle<GameObject> wallGuideLeft, wallGuideRight, wallGuideTop, wallGuideDown;
 
+  Color hintColor{0.55f, 0.44f, 0.94f, 0.8f};  // the hint strokes, apart from drawn ones
+
   BrainPhysics_GameSeams seams;
   PointerSource pointerSource;  // empty: the real pointer
 

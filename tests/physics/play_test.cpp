@@ -120,6 +120,15 @@ TEST_F(LevelPlayTest, NothingMovesBeforeTheFirstTouchByDefault) {
   EXPECT_EQ(manager->gameState, GameState::Playing);
 }
 
+TEST_F(LevelPlayTest, LeavingTheGameBeforeTheFirstTouchLeavesTimeRunning) {
+  UseLevels({LevelText(kBallOverBucket)});
+  ASSERT_TRUE(manager->InitGame(0, false));
+  EXPECT_EQ(Time::timeScale(), 0);
+  Destroy(manager->gameObject());
+  engine->Step();
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
 TEST_F(LevelPlayTest, PauseStopsTheClockAndTheDetectorsButNotTheBodies) {
   UseLevels({LevelText(kBallOverBucket)});
   ASSERT_TRUE(manager->InitGame(0, false));

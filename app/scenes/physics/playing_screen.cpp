@@ -96,7 +96,7 @@ GameObject* AddPlayingScreen(Scene& scene) {
   menu->drawTimeCountDownText = AddCaptioned(screen, "TIME", 330);
 
   Label* mission = UiStyle::AddLabel(screen, "", UiStyle::kBodySize, UiPalette::text, {900, 160});
-  mission->GetComponent<RectTransform>()->anchoredPosition = {0, 650};
+  mission->GetComponent<RectTransform>()->anchoredPosition = {0, 480};  // inside the board
   mission->raycastTarget = false;
   menu->missionText = mission;
 

@@ -14,3 +14,4 @@ struct ToolCommand {
 int RunGameDataCommand(const std::vector<std::string>& args);
 int RunConfigCommand(const std::vector<std::string>& args);
 int RunPromotionCommand(const std::vector<std::string>& args);
+int RunPhysicsCommand(const std::vector<std::string>& args);

@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "platform/assets/asset_locator.h"
-
 #include "platform/crypto/crypto.h"
 #include "tools/cli/command.h"
 
@@ -45,7 +44,9 @@ bool ReadFile(const std::string& path, std::string& out) {
   return static_cast<bool>(in) || in.eof();
 }
 
-std::string DefaultConfigPath() { return AssetLocator::Path("config/app_config.json"); }
+std::string DefaultConfigPath() {
+  return AssetLocator::Path("config/app_config.json");
+}
 
 // The key and IV of the configuration's "RemoteServerSelf" member; an error text otherwise.
 std::string ReadSecrets(const std::string& path, std::string& key, std::string& iv) {

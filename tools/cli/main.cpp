@@ -15,6 +15,7 @@ const ToolCommand kCommands[] = {
     {"config", "encrypt|decrypt FILE [--config CFG] | serve FILE [--port N]", RunConfigCommand},
     {"promotion", "sample FOLDER [--port N] [--portrait] | serve FOLDER [--port N]",
      RunPromotionCommand},
+    {"physics", "verify [--level N] [--random COUNT] [--trace]", RunPhysicsCommand},
 };
 
 int Usage() {

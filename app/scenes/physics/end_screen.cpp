@@ -1,0 +1,117 @@
+// The end screen of a completed level: the stars, lines and time against their goals, and
+// retry, next level or back.
+
+#include <cstdio>
+
+#include "app/scenes/physics/physics_screens.h"
+#include "core/event_manager.h"
+#include "games/physics/game_manager.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/style.h"
+
+using namespace GameBrainPhysics;
+
+namespace physics_scene {
+
+namespace {
+
+// "{0:0.#}": at most one decimal, none when whole.
+std::string OneDecimal(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  std::string s = text;
+  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+  if (s == "-0") s = "0";
+  return s;
+}
+
+constexpr float kStarRevealSeconds = 0.35f;
+
+}  // namespace
+
+std::string FinishResultText(float value, float goal) {
+  const char* colour = value <= goal ? "<#FFC937FF>" : "<#ff0000>";
+  return colour + OneDecimal(value) + "</color> / " + OneDecimal(goal);
+}
+
+void MenuEnding::Show(const EventShowFinishLevelUI& e) {
+  successCount = 0;
+  for (auto& star : stars) {
+    if (star) star->SetActive(false);
+  }
+  if (e.finishLines <= e.goalLines) ++successCount;
+  if (Label* lines = textFinishLines.get()) {
+    lines->SetText(
+        FinishResultText(static_cast<float>(e.finishLines), static_cast<float>(e.goalLines)));
+  }
+  if (e.finishTime <= e.goalTime) ++successCount;
+  if (Label* time = textFinishTime.get()) time->SetText(FinishResultText(e.finishTime, e.goalTime));
+  (void)StartSequence(RevealStars(successCount + 1));
+}
+
+Sequence MenuEnding::RevealStars(int count) {
+  for (int i = 0; i < count && i < 3; ++i) {
+    if (i > 0) co_await WaitForSeconds(kStarRevealSeconds);
+    if (stars[i]) stars[i]->SetActive(true);
+  }
+}
+
+GameObject* AddEndScreen(Scene& scene) {
+  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsEnding", 20));
+  UiStyle::AddDim(screen);
+  auto* menu = screen->AddComponent<MenuEnding>();
+  GameObject* panel = UiStyle::AddPanel(screen, {860, 1200});
+  Label* title =
+      UiStyle::AddLabel(panel, "Level complete!", UiStyle::kHeadingSize, UiPalette::text);
+  title->GetComponent<RectTransform>()->anchoredPosition = {0, 480};
+  for (int i = 0; i < 3; ++i) {
+    Vec2 at{(i - 1) * 220.0f, i == 1 ? 300.0f : 270.0f};
+    Image* slot = UiStyle::AddImage(panel, "StarSlot", {170, 170}, UiPalette::surfaceAlt,
+                                    Sprites::Circle(170));
+    slot->GetComponent<RectTransform>()->anchoredPosition = at;
+    Image* star =
+        UiStyle::AddImage(panel, "Star", {170, 170}, UiPalette::warning, Sprites::Circle(170));
+    star->GetComponent<RectTransform>()->anchoredPosition = at;
+    menu->stars[i] = star->gameObject();
+  }
+  auto addResult = [&](const char* caption, float y) {
+    Label* name =
+        UiStyle::AddLabel(panel, caption, UiStyle::kBodySize, UiPalette::textMuted, {300, 90});
+    name->GetComponent<RectTransform>()->anchoredPosition = {-200, y};
+    Label* value = UiStyle::AddLabel(panel, "", UiStyle::kBodySize, UiPalette::text, {420, 90});
+    value->GetComponent<RectTransform>()->anchoredPosition = {150, y};
+    return value;
+  };
+  menu->textFinishLines = addResult("Lines", 110);
+  menu->textFinishTime = addResult("Time", 0);
+
+  Button* next =
+      UiStyle::AddButton(panel, "Next level", {600, UiStyle::kButtonHeight}, UiPalette::success);
+  next->GetComponent<RectTransform>()->anchoredPosition = {0, -170};
+  next->AddOnClick([] { EventManager::Instance()->TriggerEvent(Event_OnClickButtonNextLevel{}); });
+  Handle<GameObject> self(screen);
+  Button* retry =
+      UiStyle::AddButton(panel, "Retry", {600, UiStyle::kButtonHeight}, UiPalette::accent);
+  retry->GetComponent<RectTransform>()->anchoredPosition = {0, -340};
+  retry->AddOnClick([self] {
+    EventManager::Instance()->TriggerEvent(Event_OnClickButtonRetry{});
+    if (self) self->SetActive(false);
+  });
+  Button* back =
+      UiStyle::AddButton(panel, "Back", {600, UiStyle::kButtonHeight}, UiPalette::primary);
+  back->GetComponent<RectTransform>()->anchoredPosition = {0, -510};
+  back->AddOnClick([self] {
+    if (BrainPhysics_GameManager* manager = BrainPhysics_GameManager::Instance()) {
+      manager->gameState = GameState::ChooseLevel;
+    }
+    EventManager::Instance()->TriggerEvent(Event_OnClickButtonBack(GoBackType::ToLevelSelection));
+    if (self) self->SetActive(false);
+  });
+  return screen;
+}
+
+}  // namespace physics_scene

@@ -1,0 +1,57 @@
+// The pause screen: resume, restart or leave the level. The board keeps moving beneath it;
+// only the level's clock, pen and detectors wait.
+
+#include "app/scenes/physics/physics_screens.h"
+#include "core/event_manager.h"
+#include "games/physics/game_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/style.h"
+
+using namespace GameBrainPhysics;
+
+namespace physics_scene {
+
+GameObject* AddPauseScreen(Scene& scene, PhysicsScreens* screens) {
+  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsPause", 20));
+  UiStyle::AddDim(screen);
+  GameObject* panel = UiStyle::AddPanel(screen, {760, 760});
+  Label* title = UiStyle::AddLabel(panel, "Paused", UiStyle::kHeadingSize, UiPalette::text);
+  title->GetComponent<RectTransform>()->anchoredPosition = {0, 260};
+  Handle<PhysicsScreens> flow(screens);
+  Handle<GameObject> self(screen);
+  auto close = [flow, self] {
+    if (BrainPhysics_GameManager* manager = BrainPhysics_GameManager::Instance()) {
+      manager->SetActivePause(false);
+    }
+    if (flow) flow->Close(self.get());
+  };
+  struct Row {
+    const char* text;
+    Color color;
+    float y;
+    std::function<void()> after;
+  };
+  const Row rows[] = {
+      {"Resume", UiPalette::success, 80, nullptr},
+      {"Restart", UiPalette::accent, -100,
+       [] { EventManager::Instance()->TriggerEvent(Event_OnClickButtonRetry{}); }},
+      {"Home", UiPalette::primary, -280,
+       [] {
+         EventManager::Instance()->TriggerEvent(
+             Event_OnClickButtonBack(GoBackType::ToLevelSelection));
+       }},
+  };
+  for (const Row& row : rows) {
+    Button* button = UiStyle::AddButton(panel, row.text, {560, UiStyle::kButtonHeight}, row.color);
+    button->GetComponent<RectTransform>()->anchoredPosition = {0, row.y};
+    button->AddOnClick([close, after = row.after] {
+      close();
+      if (after) after();
+    });
+  }
+  return screen;
+}
+
+}  // namespace physics_scene

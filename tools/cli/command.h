@@ -13,3 +13,4 @@ struct ToolCommand {
 
 int RunGameDataCommand(const std::vector<std::string>& args);
 int RunConfigCommand(const std::vector<std::string>& args);
+int RunBlockPuzzleCommand(const std::vector<std::string>& args);

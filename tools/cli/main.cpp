@@ -13,6 +13,7 @@ namespace {
 const ToolCommand kCommands[] = {
     {"gamedata", "read FILE | write FILE < JSON", RunGameDataCommand},
     {"config", "encrypt|decrypt FILE [--config CFG] | serve FILE [--port N]", RunConfigCommand},
+    {"blockpuzzle", "play [--games N] [--seed S]", RunBlockPuzzleCommand},
 };
 
 int Usage() {

@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "analytics/menu_ask_for_rate.h"
 #include "app/scenes/blockpuzzle/block_puzzle_scene.h"
 #include "app/scenes/blockpuzzle/layout.h"
+#include "app/scenes/dialog_templates.h"
 #include "core/event_manager.h"
 #include "core/singleton.h"
+#include "economy/economy_views.h"
 #include "economy/money_manager.h"
 #include "games/blockpuzzle/block_child.h"
 #include "games/blockpuzzle/block_holder.h"
@@ -57,7 +60,7 @@ class BlockPuzzleTest : public ::testing::Test {
     PlayerPrefs::Close();
     Input::Reset();
     engine = std::make_unique<Engine>(EngineSettings{11});
-    backend = std::make_unique<HeadlessBackend>(540, 960);
+    backend = std::make_unique<HeadlessBackend>(ViewSize().first, ViewSize().second);
     ASSERT_TRUE(backend->ok());
     backend->Attach(*engine);
     Scene& scene = SceneManager::GetActiveScene();
@@ -69,18 +72,25 @@ class BlockPuzzleTest : public ::testing::Test {
     MenuRate::showTime = 0;
     PopupRevive::reviveTimes = 0;
     PopupGameReadyShop::freeItemType = ShopItemType::None;
+    // The templates the program registers at start-up.
+    dialog_templates::Register();
+    EconomyViews::RegisterTemplates();
+    MenuAskForRate::RegisterTemplate();
     blockpuzzle_layout::RegisterAll();
     auto menus = UiStyle::NewCanvas("Menus", 100);
     menus->AddComponent<MenuManager>()->dialogTemplates = blockpuzzle_layout::DialogTemplates();
     scene.Add(std::move(menus));
+    BeforeGame(scene);
     blockpuzzle_scene::AddGame(scene);
     EventManager* bus = EventManager::Instance();
     bus->AddListener<OnCheckedGameOver>(&Seen::Checked);
     bus->AddListener<OnBlockDroped>(&Seen::Dropped);
     bus->AddListener<OnOutOfMove>(&Seen::OutOfMove);
     engine->Step();  // the controller sets a game up and opens the pre-game shop
-    PopupGameReadyShop::Instance()->OnClickButtonPlay();
-    engine->StepSeconds(0.5);
+    if (PlayOnStart()) {
+      PopupGameReadyShop::Instance()->OnClickButtonPlay();
+      engine->StepSeconds(0.5);
+    }
     Seen::checked = Seen::dropped = Seen::outOfMove = 0;
   }
 
@@ -92,6 +102,13 @@ class BlockPuzzleTest : public ::testing::Test {
     PlayerPrefs::Close();
     Log::SetStderr(true);
   }
+
+  // The offscreen view; flows that wait many seconds draw a smaller one.
+  virtual std::pair<int, int> ViewSize() { return {540, 960}; }
+  // Services a derived fixture adds before the game (ads, settings).
+  virtual void BeforeGame(Scene&) {}
+  // Whether SetUp presses Play in the pre-game shop.
+  virtual bool PlayOnStart() { return true; }
 
   BoardManager* board() { return BoardManager::Instance(); }
   BlockSpawnManager* spawner() { return BlockSpawnManager::Instance(); }

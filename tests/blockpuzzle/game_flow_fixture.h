@@ -132,7 +132,9 @@ class GameFlowTest : public BlockPuzzleTest {
     ASSERT_NE(item, nullptr);
     engine->Step();
     const Vec2 from = item->GetComponent<RectTransform>()->LocalToScreen({0, 0});
-    const Vec2 node = Screen(this->node(row, column)->transform().position());
+    // Also past the grid's edge, where no node is.
+    const Vec2 world = board()->GetNodeSpawnPosition(row, column);
+    const Vec2 node = Screen({world.x, world.y, 0});
     const Vec2 to{node.x, node.y - UIIngameItemHelperDragable::offsetY * Canvas::ScaleFactor()};
     Input::QueuePointerDown(from);
     engine->Step();

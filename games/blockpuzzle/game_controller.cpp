@@ -15,7 +15,9 @@
 #include "games/blockpuzzle/score_controller.h"
 #include "games/blockpuzzle/settings.h"
 #include "games/blockpuzzle/sound_manager.h"
+#include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "platform/input/input.h"
 
 namespace SGameBlockPuzzle {
 
@@ -71,6 +73,12 @@ void GameController::InitStates() {
 
 void GameController::Start() {
   ShowPopupGameReady();
+}
+
+void GameController::Update() {
+  AbstractFSMBehaviour::Update();
+  // The out-of-moves flow at once (testing and demos).
+  if (Input::GetKeyDown(KeyCode::F3) && currentState == statePlay) ActiveGameOver();
 }
 
 bool GameController::IsPlaying() const {
@@ -145,6 +153,7 @@ void MenuRate::Show(std::function<void()> onShown, std::function<void()> onAccep
 }
 
 void GameController::ActiveGameOver() {
+  Log::Info("Block puzzle: out of moves");
   IsPause = true;
   EventManager::Instance()->TriggerEvent(OnOutOfMove{});
   Handle<GameController> self(this);
@@ -194,6 +203,7 @@ void GameController::Revive() {
 }
 
 void GameController::MakeGameOver() {
+  Log::Info("Block puzzle: game over");
   PlayerPrefManager::AddPlayTimes();
   if (BoardManager* board = BoardManager::Instance()) board->MakeGameOverBoard();
   ++playTimes;

@@ -49,6 +49,7 @@ class GameController : public AbstractFSMBehaviour {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:

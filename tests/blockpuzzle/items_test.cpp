@@ -18,8 +18,7 @@ class ItemsTest : public GameFlowTest {
   static int Owned(ShopItemType type) { return ShopManager::GetItemAmount(type); }
   int events = 0;
   void CountItemEvents() {
-    EventManager::Instance()->AddListener<OnActiveDestroyItem>(
-        this, &ItemsTest::OnItem);
+    EventManager::Instance()->AddListener<OnActiveDestroyItem>(this, &ItemsTest::OnItem);
   }
   void OnItem(const OnActiveDestroyItem&) { ++events; }
   void TearDown() override {
@@ -29,9 +28,9 @@ class ItemsTest : public GameFlowTest {
 };
 
 TEST_F(ItemsTest, TheFirstTimeGiftComesOnceEvenAcrossRuns) {
-  for (ShopItemType type : {ShopItemType::ShopItemBomb, ShopItemType::ShopItemDoubleCoin,
-                            ShopItemType::ShopItemHorizontalExp,
-                            ShopItemType::ShopItemDestroyCrossLine}) {
+  for (ShopItemType type :
+       {ShopItemType::ShopItemBomb, ShopItemType::ShopItemDoubleCoin,
+        ShopItemType::ShopItemHorizontalExp, ShopItemType::ShopItemDestroyCrossLine}) {
     EXPECT_EQ(Owned(type), 2);
   }
   EXPECT_FALSE(PlayerPrefManager::IsFirstTimePlay());

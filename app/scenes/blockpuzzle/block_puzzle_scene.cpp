@@ -161,12 +161,7 @@ void BuildBlockPuzzleScene(Scene& scene) {
   scene_kit::AddMenuManager(scene, blockpuzzle_layout::DialogTemplates())
       ->gameObject()
       ->AddComponent<PopupRewardPreparer>();
-  // The world's backdrop: the game screen's canvas draws over it, the board on it.
-  GameObject* backdrop = scene.Add(GameObject::New("Backdrop"));
-  auto* sky = backdrop->AddComponent<SpriteRenderer>();
-  sky->sprite = Sprites::White();
-  sky->color = UiPalette::backgroundAlt;
-  sky->sortingOrder = -20;
-  backdrop->transform().SetLocalScale({400, 400, 1});
+  // The world's backdrop is the camera's clear colour: the game screen draws over it.
+  if (Camera* camera = Camera::main()) camera->backgroundColor = UiPalette::backgroundAlt;
   blockpuzzle_scene::AddGame(scene);
 }

@@ -22,7 +22,7 @@ namespace {
 
 std::unique_ptr<GameObject> BuildPopupFreeGift() {
   std::unique_ptr<GameObject> root;
-  GameObject* card = NewDialogView(root, "BlockPuzzleFreeGift", {840, 860});
+  GameObject* card = NewDialogView(root, "BlockPuzzleFreeGift", {840, 940});
   auto* popup = root->AddComponent<BlockPuzzle_PopupFreeGift>();
   popup->DestroyWhenClosed = false;
   auto* gift = root->AddComponent<GiftDefination_BlockPuzzle>();
@@ -34,23 +34,23 @@ std::unique_ptr<GameObject> BuildPopupFreeGift() {
       {0, BlockPuzzle_GiftType::Coin, nullptr},
   };
   popup->defination = gift;
-  AddText(card, "Free gift!", UiStyle::kHeadingSize, UiPalette::text, {0, 320}, {800, 100}, true);
+  AddText(card, "Free gift!", UiStyle::kHeadingSize, UiPalette::text, {0, 370}, {800, 100}, true);
   Image* item = UiStyle::AddImage(card, "IconItem", {220, 220}, Color::White());
   item->preserveAspect = true;
   item->raycastTarget = false;
-  Place(item, {0, 90});
+  Place(item, {0, 160});
   CoinSprite::Register();
   Image* coin = UiStyle::AddImage(card, "IconCoin", {200, 200}, Color::White(),
                                   Sprites::Get(CoinSprite::kName));
   coin->preserveAspect = true;
   coin->raycastTarget = false;
-  Place(coin, {0, 90});
+  Place(coin, {0, 160});
   Label* label =
-      AddText(card, "", UiStyle::kHeadingSize, UiPalette::accent, {0, -100}, {800, 100}, true);
+      AddText(card, "", UiStyle::kHeadingSize, UiPalette::accent, {0, -20}, {800, 100}, true);
   gift->Init(label, item, coin);
-  Bind(AddButton(card, "Claim", "Claim (video)", {520, 140}, UiPalette::success, {0, -230}), popup,
+  Bind(AddButton(card, "Claim", "Claim (video)", {520, 140}, UiPalette::success, {0, -180}), popup,
        &BlockPuzzle_PopupFreeGift::OnClickClaim);
-  Bind(AddButton(card, "Cancel", "No thanks", {360, 100}, UiPalette::textMuted, {0, -350}), popup,
+  Bind(AddButton(card, "Cancel", "No thanks", {360, 100}, UiPalette::textMuted, {0, -340}), popup,
        &BlockPuzzle_PopupFreeGift::OnClickCancel);
   return root;
 }

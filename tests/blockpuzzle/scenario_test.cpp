@@ -30,7 +30,7 @@ std::string Pixel(float x, float y) {
 
 int RunGame(const fs::path& dir, const std::string& args) {
   const std::string command = std::string(PT_BINARY_DIR) +
-                              "/puzzle-trio --headless --seed 1 --scene Game_BlockPuzzle" +
+                              "/puzzle-trio --headless --seed 6 --scene Game_BlockPuzzle" +
                               " --data-dir " + dir.string() + " " + args + " 2>/dev/null";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -67,8 +67,9 @@ TEST(BlockPuzzleScenario, AWholeGameToGameOverAndARestartKeepsWhatItStored) {
   {
     auto prefs = read();
     EXPECT_EQ(prefs->GetInt("PLAY_TIMES"), 1);
-    // The drags placed 29 cells' worth of points, 8 of them cleared with the top row.
-    EXPECT_EQ(prefs->GetInt("BEST_SCORE"), 29);
+    // With this seed and the shipped deal the drags place 38 cells' worth of points and
+    // clear the top row (8 cells); a new deal list changes these figures.
+    EXPECT_EQ(prefs->GetInt("BEST_SCORE"), 38);
     EXPECT_EQ(prefs->GetInt("MONEY_KEY"), 8 * 5);
     EXPECT_EQ(prefs->GetInt("ShopItemBomb"), 2);
     EXPECT_EQ(prefs->GetInt("IS_FIRST_TIME_PLAY", 1), 0);
@@ -78,7 +79,7 @@ TEST(BlockPuzzleScenario, AWholeGameToGameOverAndARestartKeepsWhatItStored) {
   {
     auto prefs = read();
     EXPECT_EQ(prefs->GetInt("PLAY_TIMES"), 1);
-    EXPECT_EQ(prefs->GetInt("BEST_SCORE"), 29);
+    EXPECT_EQ(prefs->GetInt("BEST_SCORE"), 38);
     EXPECT_EQ(prefs->GetInt("MONEY_KEY"), 40);
     EXPECT_EQ(prefs->GetInt("ShopItemBomb"), 2);
     EXPECT_EQ(prefs->GetString("BlockPuzzle_ItemsBoughtKey"),

@@ -49,14 +49,14 @@ bool ReadInt(const std::string& text, int& value) {
 int RunBlockPuzzleCommand(const std::vector<std::string>& args) {
   if (args.empty() || args[0] != "play") return 2;
   int games = 100, seed = 1;
-  for (size_t i = 1; i < args.size(); ++i) {
+  // Options come in pairs: a name and its number.
+  for (size_t i = 1; i < args.size(); i += 2) {
     int* target = args[i] == "--games" ? &games : args[i] == "--seed" ? &seed : nullptr;
     if (!target || i + 1 >= args.size() || !ReadInt(args[i + 1], *target)) {
       std::fprintf(stderr, "puzzle-trio-tool: blockpuzzle play: bad argument %s\n",
                    args[i].c_str());
       return 2;
     }
-    ++i;
   }
   if (games < 1 || seed < 0) {
     std::fprintf(stderr, "puzzle-trio-tool: blockpuzzle play: --games must be at least 1\n");

@@ -129,15 +129,22 @@ BENCHMARK(BM_DropClearAndRefill)->Unit(benchmark::kMicrosecond)->Iterations(50);
 // Whole games of the greedy player on the real board, dealing and scoring: the game logic's
 // throughput (items per second = games per second).
 void BM_BotGames(benchmark::State& state) {
-  Game game;
-  GreedyPlayer player(*game.engine);
+  // No drawing: as the tool plays them.
+  Log::SetStderr(false);
+  auto engine = std::make_unique<Engine>(EngineSettings{5});
+  BoardSetup::Add(SceneManager::GetActiveScene())
+      .board->gameObject()
+      ->AddComponent<ScoreController>();
+  GreedyPlayer player(*engine);
   int moves = 0;
   for (auto _ : state) moves += player.PlayGame().moves;
   state.SetItemsProcessed(state.iterations());
   state.counters["pieces_per_game"] =
       benchmark::Counter(static_cast<double>(moves) / static_cast<double>(state.iterations()));
+  engine.reset();
+  ResetPlainSingletons();
 }
-BENCHMARK(BM_BotGames)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_BotGames)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One frame of the game scene (screens, item bar, holders) with every node occupied: update
 // and offscreen render.
@@ -147,7 +154,7 @@ void BM_FullBoardFrame(benchmark::State& state) {
   game.engine->StepFrames(2);
   for (auto _ : state) game.engine->Step();
 }
-BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(60);
 
 void BM_TwoIdleFrames(benchmark::State& state) {
   Game game;

@@ -6,6 +6,7 @@
 #include "economy/money_manager.h"
 #include "economy/popup_not_enough_money.h"
 #include "game_flow_fixture.h"
+#include "games/blockpuzzle/effect_spawner.h"
 #include "games/blockpuzzle/player_pref_manager.h"
 #include "games/blockpuzzle/shop_item_base.h"
 #include "games/blockpuzzle/shop_manager.h"
@@ -87,6 +88,13 @@ TEST_F(ItemsTest, ABombOverEmptyNodesIsSpentAndDestroysAndPaysNothing) {
   EXPECT_EQ(EarnedCells(), 9);
   engine->StepSeconds(GameController::BlockDestroyDuration() + 0.1);
   EXPECT_EQ(Score(), 18);
+  // The two blasts overlapped, so the pool made two effects; spent, they serve again.
+  EffectSpawner* effects = EffectSpawner::Instance();
+  EXPECT_EQ(effects->PoolSize(EffectType::BombExpEffect), 2u);
+  GameObject* again = effects->SpawnEffect(EffectType::BombExpEffect, {0, 0, 0});
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(effects->PoolSize(EffectType::BombExpEffect), 2u);
+  EXPECT_EQ(effects->SpawnEffect(EffectType::None, {0, 0, 0}), nullptr);
 }
 
 TEST_F(ItemsTest, ACrossLineCountsTheCrossingNodeOnce) {

@@ -1,21 +1,33 @@
 // The block puzzle's per-drop work on the scene's 8 x 8 board: the out-of-moves test in its
-// worst case (three waiting pieces that fit nowhere, every anchor tried), and the frame in
-// which a piece lands, clears a row and a column and the next set is dealt.
+// worst case (three waiting pieces that fit nowhere, every anchor tried), the frame in which a
+// piece lands, clears a row and a column and the next set is dealt, whole bot games, and a
+// frame of the game scene with a full board.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "app/scenes/block_puzzle_scene.h"
+#include "app/scenes/blockpuzzle/block_puzzle_scene.h"
+#include "app/scenes/blockpuzzle/layout.h"
+#include "core/menu_manager.h"
+#include "core/singleton.h"
 #include "games/blockpuzzle/block_child.h"
+#include "games/blockpuzzle/block_holder.h"
 #include "games/blockpuzzle/block_parent.h"
+#include "games/blockpuzzle/block_spawn_manager.h"
+#include "games/blockpuzzle/board_manager.h"
 #include "games/blockpuzzle/board_node.h"
-#include "games/blockpuzzle/service_seams.h"
+#include "games/blockpuzzle/board_setup.h"
+#include "games/blockpuzzle/game_controller.h"
+#include "games/blockpuzzle/greedy_player.h"
+#include "games/blockpuzzle/menu_shop.h"
+#include "games/blockpuzzle/score_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/templates.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/render/camera.h"
+#include "platform/ui/style.h"
 
 using namespace SGameBlockPuzzle;
 
@@ -24,9 +36,8 @@ namespace {
 struct Game {
   std::unique_ptr<Engine> engine = std::make_unique<Engine>(EngineSettings{5});
   std::unique_ptr<HeadlessBackend> backend = std::make_unique<HeadlessBackend>(540, 960);
-  block_puzzle_scene::PlayFlow* flow = nullptr;
-
-  Game() {
+  // The board alone, or (`full`) the whole game scene with its screens, in play.
+  explicit Game(bool full = false) {
     Log::SetStderr(false);
     backend->Attach(*engine);
     Scene& scene = SceneManager::GetActiveScene();
@@ -35,14 +46,25 @@ struct Game {
     camera->transform().SetLocalPosition({0, 0, -10});
     camera->AddComponent<Camera>()->orthographicSize = 5.35f;
     scene.Add(std::move(camera));
-    flow = block_puzzle_scene::AddBlockPuzzleGame(scene, nullptr);
-    flow->StartGame();
-    engine->Step();
+    if (full) {
+      blockpuzzle_layout::RegisterAll();
+      auto menus = UiStyle::NewCanvas("Menus", 100);
+      menus->AddComponent<MenuManager>()->dialogTemplates = blockpuzzle_layout::DialogTemplates();
+      scene.Add(std::move(menus));
+      blockpuzzle_scene::AddGame(scene);
+      engine->Step();
+      PopupGameReadyShop::Instance()->OnClickButtonPlay();
+      engine->StepSeconds(1);
+    } else {
+      BoardSetup::Add(scene).board->gameObject()->AddComponent<ScoreController>();
+      BlockSpawnManager::Instance()->CreateBlocks();
+      engine->Step();
+    }
   }
   ~Game() {
     backend.reset();
     engine.reset();
-    service_seams::ResetHooks();
+    ResetPlainSingletons();
   }
   BoardManager* board() { return BoardManager::Instance(); }
   BlockSpawnManager* spawner() { return BlockSpawnManager::Instance(); }
@@ -79,7 +101,7 @@ void BM_DropClearAndRefill(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     game.board()->RefreshBoard();
-    game.engine->StepSeconds(service_seams::kBlockDestroyDuration + 0.1);
+    game.engine->StepSeconds(GameController::BlockDestroyDuration() + 0.1);
     game.FillAllBut(4, 4, true);
     game.spawner()->blockTemplates = {"blockpuzzle/piece/single"};
     game.spawner()->ClearBlock();
@@ -103,6 +125,36 @@ void BM_DropClearAndRefill(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DropClearAndRefill)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+// Whole games of the greedy player on the real board, dealing and scoring: the game logic's
+// throughput (items per second = games per second).
+void BM_BotGames(benchmark::State& state) {
+  // No drawing: as the tool plays them.
+  Log::SetStderr(false);
+  auto engine = std::make_unique<Engine>(EngineSettings{5});
+  BoardSetup::Add(SceneManager::GetActiveScene())
+      .board->gameObject()
+      ->AddComponent<ScoreController>();
+  GreedyPlayer player(*engine);
+  int moves = 0;
+  for (auto _ : state) moves += player.PlayGame().moves;
+  state.SetItemsProcessed(state.iterations());
+  state.counters["pieces_per_game"] =
+      benchmark::Counter(static_cast<double>(moves) / static_cast<double>(state.iterations()));
+  engine.reset();
+  ResetPlainSingletons();
+}
+BENCHMARK(BM_BotGames)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One frame of the game scene (screens, item bar, holders) with every node occupied: update
+// and offscreen render.
+void BM_FullBoardFrame(benchmark::State& state) {
+  Game game(true);
+  game.FillAllBut(-1, -1, true);
+  game.engine->StepFrames(2);
+  for (auto _ : state) game.engine->Step();
+}
+BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(60);
 
 void BM_TwoIdleFrames(benchmark::State& state) {
   Game game;

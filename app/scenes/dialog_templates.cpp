@@ -38,7 +38,7 @@ std::unique_ptr<GameObject> BuildPopupGameList() {
   std::unique_ptr<GameObject> root;
   GameObject* card = NewDialogView(root, "PopupGameList", {860, 900});
   auto* popup = root->AddComponent<PopupGameList>();
-  Label* title = UiStyle::AddLabel(card, "More games", UiStyle::kHeadingSize);
+  Label* title = UiStyle::AddLabel(card, "Other puzzles", UiStyle::kHeadingSize);
   title->bold = true;
   title->GetComponent<RectTransform>()->anchoredPosition = {0, 330};
   scene_kit::AddSceneButton(card, "Hub", {0, 170}, {620, UiStyle::kButtonHeight},

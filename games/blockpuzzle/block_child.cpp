@@ -1,8 +1,10 @@
 #include "games/blockpuzzle/block_child.h"
 
+#include "games/blockpuzzle/block_face_shop_manager.h"
 #include "games/blockpuzzle/board_manager.h"
 #include "games/blockpuzzle/board_node.h"
-#include "games/blockpuzzle/service_seams.h"
+#include "games/blockpuzzle/effect_spawner.h"
+#include "games/blockpuzzle/score_controller.h"
 #include "platform/engine/tween.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -13,8 +15,8 @@ void BlockChild::Awake() {
   const float factor = board ? board->BoardScaleValue : 0.95f;
   const Vec3 scale = transform().localScale();
   originScale = {scale.x * factor, scale.y * factor, scale.z};
-  if (auto* renderer = GetComponent<SpriteRenderer>()) FaceSprite = renderer->sprite;
-  ChangeSprite(service_seams::SkinFaceSprite());
+  if (auto* renderer = GetComponent<SpriteRenderer>()) FaceSprite = TemplateFace = renderer->sprite;
+  ChangeSprite(BlockPuzzle_ShopManager::FaceForNewCell());
 }
 
 bool BlockChild::IsOnEmptyNode(int row, int column) const {
@@ -50,7 +52,7 @@ void BlockChild::DropToParent(std::function<void()> onDone) {
         if (GameObject* n = node.get()) {
           if (auto* boardNode = n->GetComponent<BoardNode>()) boardNode->SetChild(cell);
         }
-        service_seams::SpawnEffect(EffectType::DropBlockEffect, cell->transform().position());
+        EffectSpawner::Spawn(EffectType::DropBlockEffect, cell->transform().position());
         if (onDone) onDone();
       });
 }
@@ -59,10 +61,16 @@ void BlockChild::Destroy(float duration, bool bonus) {
   if (destroying_) return;
   destroying_ = true;
   ChangeToDestroySprite();
-  service_seams::SpawnEffect(EffectType::DestroyBlockNormal, transform().position());
+  EffectSpawner::Spawn(EffectType::DestroyBlockNormal, transform().position());
   GameObject* self = gameObject();
   Tweens::Fade(self, 0, duration).SetEase(Ease::Linear).OnComplete([self, bonus] {
-    if (bonus) service_seams::AddScore(service_seams::kScorePerBlockDestroy);
+    if (!bonus) {
+      ::Destroy(self);
+      return;
+    }
+    if (ScoreController* score = ScoreController::Instance()) {
+      score->AddScore(score->scorePerBlockDestroy);
+    }
     ::Destroy(self);
   });
 }

@@ -26,6 +26,7 @@ class BlockChild : public Component {
   SpritePtr DestroySprite;
   SpritePtr GameOverSprite;
   SpritePtr FaceSprite;
+  SpritePtr TemplateFace;     // the face of the piece's shape, before any skin
   Vec3 originScale{1, 1, 1};  // template scale x the board's cell factor
   int lastHoverBoardNodeId = kNoHoverNode;
   bool IsLocked = false;

@@ -2,7 +2,7 @@
 
 #include "core/event_manager.h"
 #include "games/blockpuzzle/block_parent.h"
-#include "games/blockpuzzle/service_seams.h"
+#include "games/blockpuzzle/game_controller.h"
 
 namespace SGameBlockPuzzle {
 
@@ -23,7 +23,7 @@ void BlockHolder::OnDestroy() {
 ::SGameBlockPuzzle::BlockParent* BlockHolder::PlayablePiece() const {
   ::SGameBlockPuzzle::BlockParent* piece = BlockParent.get();
   // An accepted piece is landing: its cells belong to the board now.
-  if (!piece || piece->IsDropSuccess || !service_seams::IsPlaying()) return nullptr;
+  if (!piece || piece->IsDropSuccess || !GameController::IsInputOpen()) return nullptr;
   return piece;
 }
 

@@ -6,7 +6,8 @@
 #include "games/blockpuzzle/board_manager.h"
 #include "games/blockpuzzle/board_node.h"
 #include "games/blockpuzzle/events.h"
-#include "games/blockpuzzle/service_seams.h"
+#include "games/blockpuzzle/score_controller.h"
+#include "games/blockpuzzle/sound_manager.h"
 #include "platform/engine/tween.h"
 
 namespace SGameBlockPuzzle {
@@ -150,8 +151,10 @@ void BlockParent::ShowScoreText() {
   Vec3 sum{};
   for (BlockChild* cell : cells) sum = sum + cell->transform().position();
   const float n = static_cast<float>(cells.size());
-  service_seams::ShowScoreText({sum.x / n, sum.y / n, 0},
-                               static_cast<int>(cells.size()) * service_seams::kScorePerBlockDrop);
+  if (ScoreController* score = ScoreController::Instance()) {
+    score->CreateScoreText({sum.x / n, sum.y / n, 0},
+                           static_cast<int>(cells.size()) * score->scorePerBlockDrop);
+  }
 }
 
 void BlockParent::OnLastChildBlockDroped() {
@@ -174,7 +177,7 @@ void BlockParent::TriggerEventOnBlockDroped(bool success) {
   if (!success) {
     BackToHolder();
   } else {
-    service_seams::PlaySoundDropBlock();
+    BlockPuzzle_SoundManager::Play(&BlockPuzzle_SoundManager::PlaySoundDropBlock);
   }
 }
 

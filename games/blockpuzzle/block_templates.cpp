@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <stdexcept>
 
 #include "games/blockpuzzle/block_child.h"
 #include "games/blockpuzzle/block_parent.h"
 #include "games/blockpuzzle/board_node.h"
+#include "platform/assets/asset_locator.h"
+#include "platform/engine/log.h"
 #include "platform/engine/templates.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/layer_mask.h"
@@ -34,7 +41,7 @@ float Coverage(int x, int y, int n, float r) {
   return std::clamp(r - d + 0.5f, 0.0f, 1.0f);
 }
 
-SpritePtr MakeCell(const std::string& name, Color color) {
+SpritePtr MakeCell(const std::string& name, Color color, int style = 0) {
   if (Sprites::Has(name)) return Sprites::Get(name);
   const int n = BlockTemplates::kCellPixels;
   const float radius = 22;
@@ -51,6 +58,24 @@ SpritePtr MakeCell(const std::string& name, Color color) {
         c = UiPalette::Darken(color, 0.8f);
       } else if (fy < n * 0.45f && x > bevel && x < n - bevel) {
         c = Color::Lerp(color, Color::White(), 0.12f);
+      }
+      const float fx = static_cast<float>(x), half = static_cast<float>(n) / 2;
+      if (style == 1) {
+        // gem: four facets, lit from the top left
+        const float dx = fx - half, dy = fy - half;
+        const float inner = std::abs(dx) + std::abs(dy);
+        if (inner < half * 0.55f) {
+          c = Color::Lerp(color, Color::White(), 0.3f);
+        } else if (dy < 0 && std::abs(dy) > std::abs(dx)) {
+          c = Color::Lerp(color, Color::White(), 0.18f);
+        } else if (dx > 0 && std::abs(dx) > std::abs(dy)) {
+          c = UiPalette::Darken(color, 0.85f);
+        }
+      } else if (style == 2) {
+        // dot: a light disc in the middle
+        if (std::hypot(fx - half, fy - half) < half * 0.38f) {
+          c = Color::Lerp(color, Color::White(), 0.45f);
+        }
       }
       const size_t i = static_cast<size_t>((y * n + x) * 4);
       px[i] = Byte(c.r);
@@ -119,6 +144,31 @@ SpritePtr BlockTemplates::CellSprite(Color color) {
   return MakeCell("blockpuzzle/cell/" + Hex(color), color);
 }
 
+SpritePtr BlockTemplates::SkinSprite(Color color, const std::string& style) {
+  const int id = style == "gem" ? 1 : style == "dot" ? 2 : 0;
+  return MakeCell("blockpuzzle/skin/" + style + "/" + Hex(color), color, id);
+}
+
+SpritePtr BlockTemplates::ClassicPreview() {
+  const std::string name = "blockpuzzle/skin/classic";
+  if (Sprites::Has(name)) return Sprites::Get(name);
+  const int n = kCellPixels;
+  const Color colors[4] = {UiPalette::warning, UiPalette::accent, UiPalette::primary,
+                           UiPalette::success};
+  std::vector<unsigned char> px(static_cast<size_t>(n * n * 4));
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      const Color c = colors[(y * 2 / n) * 2 + x * 2 / n];
+      const size_t i = static_cast<size_t>((y * n + x) * 4);
+      px[i] = Byte(c.r);
+      px[i + 1] = Byte(c.g);
+      px[i + 2] = Byte(c.b);
+      px[i + 3] = Byte(Coverage(x, y, n, 22));
+    }
+  }
+  return Sprites::FromPixels(name, n, n, px.data());
+}
+
 SpritePtr BlockTemplates::GreySprite() {
   return MakeCell("blockpuzzle/cell/grey", Rgb(0xB4BCCB));
 }
@@ -127,49 +177,91 @@ SpritePtr BlockTemplates::FlashSprite() {
   return MakeCell("blockpuzzle/cell/flash", Rgb(0xFFF4D6));
 }
 
-const std::vector<BlockTemplates::Shape>& BlockTemplates::Shapes() {
-  static const std::vector<Shape> shapes = [] {
-    const Color blue = UiPalette::primary, orange = UiPalette::accent, green = UiPalette::success;
-    const Color yellow = UiPalette::warning, red = UiPalette::danger, purple = UiPalette::purple;
-    const Color teal = Rgb(0x2EC4C9);
-    return std::vector<Shape>{
-        {"single", {{0, 0}}, yellow},
-        {"line2h", {{0, 0}, {0, 1}}, teal},
-        {"line2v", {{0, 0}, {1, 0}}, teal},
-        {"line3h", {{0, 0}, {0, 1}, {0, 2}}, orange},
-        {"line3v", {{0, 0}, {1, 0}, {2, 0}}, orange},
-        {"line4h", {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, red},
-        {"line4v", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, red},
-        {"line5h", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}, purple},
-        {"line5v", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, purple},
-        {"square2", {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, blue},
-        {"square3",
-         {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}},
-         green},
-        {"corner_a", {{0, 0}, {1, 0}, {1, 1}}, green},
-        {"corner_b", {{0, 1}, {1, 0}, {1, 1}}, green},
-        {"corner_c", {{0, 0}, {0, 1}, {1, 0}}, blue},
-        {"corner_d", {{0, 0}, {0, 1}, {1, 1}}, blue},
-        {"ell_a", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}, orange},
-        {"ell_b", {{0, 2}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}, orange},
-        {"ell_c", {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}}, red},
-        {"ell_d", {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}, red},
-        {"tee", {{0, 0}, {0, 1}, {0, 2}, {1, 1}}, purple},
-    };
+namespace {
+
+Color ParseColor(const std::string& text) {
+  if (text.size() != 7 || text[0] != '#') throw std::runtime_error("colour " + text);
+  return Rgb(std::stoi(text.substr(1), nullptr, 16));
+}
+
+// The shapes a missing or broken catalogue falls back to, so that the game still deals.
+BlockTemplates::Catalogue Fallback() {
+  BlockTemplates::Catalogue catalogue;
+  catalogue.shapes = {{"single", {{0, 0}}, UiPalette::warning},
+                      {"line3h", {{0, 0}, {0, 1}, {0, 2}}, UiPalette::accent},
+                      {"line3v", {{0, 0}, {1, 0}, {2, 0}}, UiPalette::accent},
+                      {"square2", {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, UiPalette::primary}};
+  for (const auto& shape : catalogue.shapes) catalogue.deal.push_back(shape.name);
+  return catalogue;
+}
+
+}  // namespace
+
+std::optional<BlockTemplates::Catalogue> BlockTemplates::ParseCatalogue(const std::string& text,
+                                                                        std::string* error) {
+  try {
+    const nlohmann::json json = nlohmann::json::parse(text);
+    Catalogue catalogue;
+    std::set<std::string> names;
+    for (const auto& entry : json.at("shapes")) {
+      Shape shape;
+      shape.name = entry.at("name").get<std::string>();
+      shape.color = ParseColor(entry.at("color").get<std::string>());
+      for (const auto& cell : entry.at("cells")) {
+        const int row = cell.at(0).get<int>(), column = cell.at(1).get<int>();
+        if (row < 0 || column < 0 || row > 4 || column > 4) {
+          throw std::runtime_error("shape " + shape.name + " has a cell outside 5 x 5");
+        }
+        shape.cells.emplace_back(row, column);
+      }
+      if (shape.cells.empty()) throw std::runtime_error("shape " + shape.name + " has no cell");
+      if (!names.insert(shape.name).second)
+        throw std::runtime_error("shape " + shape.name + " twice");
+      catalogue.shapes.push_back(std::move(shape));
+    }
+    for (const auto& name : json.at("deal")) {
+      const std::string n = name.get<std::string>();
+      if (!names.count(n)) throw std::runtime_error("deal names unknown shape " + n);
+      catalogue.deal.push_back(n);
+    }
+    if (catalogue.deal.empty()) throw std::runtime_error("empty deal list");
+    return catalogue;
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+}
+
+const BlockTemplates::Catalogue& BlockTemplates::Pieces() {
+  static const Catalogue catalogue = [] {
+    const std::string path = AssetLocator::Path(kPiecesFile);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error = in ? std::string() : "cannot read it";
+    if (in) {
+      if (auto parsed = ParseCatalogue(text.str(), &error)) return *parsed;
+    }
+    Log::Error("Block puzzle pieces " + path + ": " + error + "; dealing the basic shapes");
+    return Fallback();
   }();
-  return shapes;
+  return catalogue;
+}
+
+const std::vector<BlockTemplates::Shape>& BlockTemplates::Shapes() {
+  return Pieces().shapes;
 }
 
 std::vector<std::string> BlockTemplates::PieceTemplates() {
   std::vector<std::string> names;
-  for (const Shape& shape : Shapes()) names.push_back("blockpuzzle/piece/" + shape.name);
+  for (const std::string& name : Pieces().deal) names.push_back(kPiecePrefix + name);
   return names;
 }
 
 void BlockTemplates::Register() {
   Templates::Register(kNodeTemplate, BuildNode);
   for (const Shape& shape : Shapes()) {
-    Templates::Register("blockpuzzle/piece/" + shape.name, [shape] { return BuildPiece(shape); });
+    Templates::Register(kPiecePrefix + shape.name, [shape] { return BuildPiece(shape); });
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The block puzzle's shipped templates, drawn by code: the board node, and one piece
-// template per shape with cells at their offsets. Register() is idempotent.
+// The block puzzle's templates: the board node, drawn by code, and one piece template per
+// shape of the shipped catalogue (assets/blockpuzzle/pieces.json). Register() is idempotent.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,29 @@ class BlockTemplates {
     Color color;
   };
 
+  // The shapes and the dealing list, where a shape listed n times is drawn n times as often.
+  struct Catalogue {
+    std::vector<Shape> shapes;
+    std::vector<std::string> deal;
+  };
+  static constexpr const char* kPiecesFile = "blockpuzzle/pieces.json";
+  static constexpr const char* kPiecePrefix = "blockpuzzle/piece/";
+
   static void Register();
-  // Every piece template, one entry per shape.
+  // The dealing list as template names (repeats kept: they are the weights).
   static std::vector<std::string> PieceTemplates();
   static const std::vector<Shape>& Shapes();
+  // The shipped catalogue, read once; a missing or broken file is logged and a few basic
+  // shapes are dealt instead.
+  static const Catalogue& Pieces();
+  static std::optional<Catalogue> ParseCatalogue(const std::string& text, std::string* error);
 
   // A raised rounded cell in `color`; grey and light faces for game over and destruction.
   static SpritePtr CellSprite(Color color);
+  // A skin's face: "tile" (as the pieces), "gem" (facets) or "dot" (a light disc).
+  static SpritePtr SkinSprite(Color color, const std::string& style);
+  // The preview of the skin that keeps each shape's colour: four colours in a square.
+  static SpritePtr ClassicPreview();
   static SpritePtr GreySprite();
   static SpritePtr FlashSprite();
 };

@@ -10,7 +10,10 @@
 #include "games/blockpuzzle/block_spawn_manager.h"
 #include "games/blockpuzzle/board_node.h"
 #include "games/blockpuzzle/events.h"
-#include "games/blockpuzzle/service_seams.h"
+#include "games/blockpuzzle/game_controller.h"
+#include "games/blockpuzzle/money_manager.h"
+#include "games/blockpuzzle/score_controller.h"
+#include "games/blockpuzzle/sound_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/templates.h"
 #include "platform/render/sprite_renderer.h"
@@ -172,7 +175,12 @@ void BoardManager::CheckingBoardFillStatus() {
   cacheBoardPositions.clear();
   DestroyBlocks(cells);
   if (IsGameOver()) {
-    service_seams::ActiveGameOver();
+    if (GameController* controller = GameController::Instance()) {
+      controller->ActiveGameOver();
+    } else {
+      // The board alone (tools, benchmarks): only the pieces hear of it.
+      EventManager::Instance()->TriggerEvent(OnOutOfMove{});
+    }
   } else {
     EventManager::Instance()->TriggerEvent(OnCheckedGameOver{});
   }
@@ -180,9 +188,11 @@ void BoardManager::CheckingBoardFillStatus() {
 
 void BoardManager::DestroyBlocks(const std::vector<BlockChild*>& cells) {
   if (cells.empty()) return;
-  service_seams::PlaySoundExpNormal();
-  service_seams::ShowDestroyScoreText(cells);
-  service_seams::AddMoneyDestroyBlock(static_cast<int>(cells.size()));
+  BlockPuzzle_SoundManager::Play(&BlockPuzzle_SoundManager::PlaySoundExpNormal);
+  if (ScoreController* score = ScoreController::Instance()) score->ShowDestroyScoreText(cells);
+  if (BlockPuzzle_MoneyManager* money = BlockPuzzle_MoneyManager::Instance()) {
+    money->AddMoneyDestroyBlock(static_cast<int>(cells.size()));
+  }
   for (size_t start = 0; start < cells.size(); start += kDestroyChunkSize) {
     std::vector<Handle<BlockChild>> chunk;
     for (size_t i = start; i < cells.size() && i < start + kDestroyChunkSize; ++i) {
@@ -194,7 +204,8 @@ void BoardManager::DestroyBlocks(const std::vector<BlockChild*>& cells) {
 
 Sequence BoardManager::DestroyChunk(std::vector<Handle<BlockChild>> cells) {
   for (Handle<BlockChild>& cell : cells) {
-    if (BlockChild* alive = cell.get()) alive->Destroy(service_seams::kBlockDestroyDuration, true);
+    if (BlockChild* alive = cell.get())
+      alive->Destroy(GameController::BlockDestroyDuration(), true);
     co_await WaitForSeconds(kDestroyStepSeconds);
   }
 }

@@ -1,7 +1,8 @@
 #include "games/blockpuzzle/board_node.h"
 
 #include "games/blockpuzzle/block_child.h"
-#include "games/blockpuzzle/service_seams.h"
+#include "games/blockpuzzle/game_controller.h"
+#include "games/blockpuzzle/score_controller.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace SGameBlockPuzzle {
@@ -25,13 +26,15 @@ void BoardNode::SetChild(BlockChild* cell) {
   const Vec3 at = transform().position();
   cell->transform().SetPosition({at.x, at.y, 0});
   cell->SetRestingOrder();
-  service_seams::AddScore(service_seams::kScorePerBlockDrop);
+  if (ScoreController* score = ScoreController::Instance()) {
+    score->AddScore(score->scorePerBlockDrop);
+  }
 }
 
 void BoardNode::DestroyCell(bool bonus) {
   if (GameObject* cell = childContain.get()) {
     if (auto* child = cell->GetComponent<BlockChild>()) {
-      child->Destroy(service_seams::kBlockDestroyDuration, bonus);
+      child->Destroy(GameController::BlockDestroyDuration(), bonus);
     }
   }
   childContain.reset();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kKeyCount = static_cast<int>(KeyCode::Alpha9) + 1;
+constexpr int kKeyCount = static_cast<int>(KeyCode::F3) + 1;
 constexpr int kButtons = 3;
 
 struct RawEvent {
@@ -139,7 +139,7 @@ KeyCode Input::KeyFromName(const char* name) {
       {"escape", KeyCode::Escape}, {"back", KeyCode::Escape},    {"space", KeyCode::Space},
       {"return", KeyCode::Return}, {"enter", KeyCode::Return},   {"backspace", KeyCode::Backspace},
       {"tab", KeyCode::Tab},       {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
-      {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow},
+      {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow}, {"f3", KeyCode::F3},
   };
   for (const Named& entry : table)
     if (n == entry.name) return entry.key;

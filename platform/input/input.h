@@ -52,6 +52,7 @@ enum class KeyCode {
   Alpha7,
   Alpha8,
   Alpha9,
+  F3,  // the block puzzle's out-of-moves shortcut
 };
 
 class Input {

@@ -46,6 +46,8 @@ KeyCode FromSdlKey(SDL_Keycode key) {
       return KeyCode::UpArrow;
     case SDLK_DOWN:
       return KeyCode::DownArrow;
+    case SDLK_F3:
+      return KeyCode::F3;
     default:
       return KeyCode::None;
   }

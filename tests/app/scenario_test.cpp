@@ -41,10 +41,11 @@ TEST(Scenario, FromTheLoaderThroughEveryGameSceneAndBack) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   // Positions in pixels of the 540x960 view: the hub's Play buttons and the game scenes'
-  // "Back to hub" button.
+  // "Back to hub" button (the block puzzle opens on its pre-game shop: Home first).
   std::ofstream(dir / "tour.txt") << "# loader -> hub after about a second\n"
                                      "100 click 300 610\n"   // Block Puzzle
-                                     "160 click 270 760\n"   // back to the hub
+                                     "150 click 120 820\n"   // Home
+                                     "170 click 270 760\n"   // back to the hub
                                      "220 click 300 835\n"   // Physics Draw
                                      "280 click 270 760\n"   // back to the hub
                                      "330 quit\n";

@@ -1,8 +1,8 @@
 #pragma once
-// The block puzzle as its scene builds it (managers, 8 x 8 board, three holders, the play
-// flow), on the offscreen backend at 540x960, started with Play. Board set-up helpers place
-// resting cells directly; drags go through the real input path (queued pointer events routed
-// by the engine frame to the holders).
+// The block puzzle as its scene builds it (board, holders, every manager and screen), on the
+// offscreen backend at 540x960, with a game in play. Board set-up helpers place resting cells
+// directly; drags and clicks go through the real input path (queued pointer events routed by
+// the engine frame to the holders and the buttons).
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/block_puzzle_scene.h"
+#include "analytics/menu_ask_for_rate.h"
+#include "app/scenes/blockpuzzle/block_puzzle_scene.h"
+#include "app/scenes/blockpuzzle/layout.h"
+#include "app/scenes/dialog_templates.h"
 #include "core/event_manager.h"
+#include "core/singleton.h"
+#include "economy/economy_views.h"
+#include "economy/money_manager.h"
 #include "games/blockpuzzle/block_child.h"
 #include "games/blockpuzzle/block_holder.h"
 #include "games/blockpuzzle/block_parent.h"
@@ -19,7 +25,11 @@
 #include "games/blockpuzzle/board_manager.h"
 #include "games/blockpuzzle/board_node.h"
 #include "games/blockpuzzle/events.h"
-#include "games/blockpuzzle/service_seams.h"
+#include "games/blockpuzzle/game_controller.h"
+#include "games/blockpuzzle/menu_shop.h"
+#include "games/blockpuzzle/money_manager.h"
+#include "games/blockpuzzle/popup_revive.h"
+#include "games/blockpuzzle/score_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
@@ -28,6 +38,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/ui/style.h"
 
 namespace blockpuzzle_test {
 
@@ -49,7 +60,7 @@ class BlockPuzzleTest : public ::testing::Test {
     PlayerPrefs::Close();
     Input::Reset();
     engine = std::make_unique<Engine>(EngineSettings{11});
-    backend = std::make_unique<HeadlessBackend>(540, 960);
+    backend = std::make_unique<HeadlessBackend>(ViewSize().first, ViewSize().second);
     ASSERT_TRUE(backend->ok());
     backend->Attach(*engine);
     Scene& scene = SceneManager::GetActiveScene();
@@ -58,27 +69,46 @@ class BlockPuzzleTest : public ::testing::Test {
     camera->transform().SetLocalPosition({0, 0, -10});
     camera->AddComponent<Camera>()->orthographicSize = 5.35f;
     scene.Add(std::move(camera));
-    flow = block_puzzle_scene::AddBlockPuzzleGame(scene, nullptr);
+    MenuRate::showTime = 0;
+    PopupRevive::reviveTimes = 0;
+    PopupGameReadyShop::freeItemType = ShopItemType::None;
+    // The templates the program registers at start-up.
+    dialog_templates::Register();
+    EconomyViews::RegisterTemplates();
+    MenuAskForRate::RegisterTemplate();
+    blockpuzzle_layout::RegisterAll();
+    auto menus = UiStyle::NewCanvas("Menus", 100);
+    menus->AddComponent<MenuManager>()->dialogTemplates = blockpuzzle_layout::DialogTemplates();
+    scene.Add(std::move(menus));
+    BeforeGame(scene);
+    blockpuzzle_scene::AddGame(scene);
     EventManager* bus = EventManager::Instance();
     bus->AddListener<OnCheckedGameOver>(&Seen::Checked);
     bus->AddListener<OnBlockDroped>(&Seen::Dropped);
     bus->AddListener<OnOutOfMove>(&Seen::OutOfMove);
-    auto& hooks = service_seams::hooks();
-    hooks.addMoneyDestroyBlock = [this](int cells) { coinCalls.push_back(cells); };
-    hooks.playSoundExpNormal = [this] { ++explosions; };
-    flow->StartGame();
-    engine->Step();
+    engine->Step();  // the controller sets a game up and opens the pre-game shop
+    if (PlayOnStart()) {
+      PopupGameReadyShop::Instance()->OnClickButtonPlay();
+      engine->StepSeconds(0.5);
+    }
     Seen::checked = Seen::dropped = Seen::outOfMove = 0;
   }
 
   void TearDown() override {
     backend.reset();
     engine.reset();
-    service_seams::ResetHooks();
+    ResetPlainSingletons();
     Input::Reset();
     PlayerPrefs::Close();
     Log::SetStderr(true);
   }
+
+  // The offscreen view; flows that wait many seconds draw a smaller one.
+  virtual std::pair<int, int> ViewSize() { return {540, 960}; }
+  // Services a derived fixture adds before the game (ads, settings).
+  virtual void BeforeGame(Scene&) {}
+  // Whether SetUp presses Play in the pre-game shop.
+  virtual bool PlayOnStart() { return true; }
 
   BoardManager* board() { return BoardManager::Instance(); }
   BlockSpawnManager* spawner() { return BlockSpawnManager::Instance(); }
@@ -111,7 +141,13 @@ class BlockPuzzleTest : public ::testing::Test {
     }
     Fill(cells);
   }
-  void ResetScore() { service_seams::AddScore(-flow->score()); }
+  void ResetScore() { ScoreController::Instance()->RefreshScore(); }
+  GameController* controller() { return GameController::Instance(); }
+  int Score() { return ScoreController::Instance()->TotalScore(); }
+  // Cells paid for as destroyed in this game (coins / coins per cell).
+  int EarnedCells() {
+    return BlockPuzzle_MoneyManager::Instance()->TotalCoinEarnedByDestroyBlock / 5;
+  }
   int Occupied() {
     int n = 0;
     for (int r = 0; r < board()->totalRows; ++r)
@@ -161,9 +197,6 @@ class BlockPuzzleTest : public ::testing::Test {
 
   std::unique_ptr<Engine> engine;
   std::unique_ptr<HeadlessBackend> backend;
-  block_puzzle_scene::PlayFlow* flow = nullptr;
-  std::vector<int> coinCalls;
-  int explosions = 0;
 };
 
 }  // namespace blockpuzzle_test

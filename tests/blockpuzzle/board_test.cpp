@@ -107,9 +107,8 @@ TEST_F(BlockPuzzleTest, FullRowAndColumnClearTogetherAndTheSharedCellCountsOnce)
   engine->StepSeconds(BlockChild::DropDuration + 0.02);
   // The lines are emptied at once, before any fade has ended.
   EXPECT_EQ(Occupied(), 0);
-  ASSERT_EQ(coinCalls, std::vector<int>{15});
-  EXPECT_EQ(explosions, 1);
-  EXPECT_EQ(flow->score(), 1);  // the landed cell; clears pay when each fade ends
+  EXPECT_EQ(EarnedCells(), 15);
+  EXPECT_EQ(Score(), 1);  // the landed cell; clears pay when each fade ends
   EXPECT_EQ(Seen::checked, 1);
 
   // Two chunks (8 and 7) side by side, each starting one cell every 0.05 s.
@@ -126,8 +125,8 @@ TEST_F(BlockPuzzleTest, FullRowAndColumnClearTogetherAndTheSharedCellCountsOnce)
   EXPECT_EQ(seen.front() % 2, 0) << "both chunks start together";
   EXPECT_EQ(seen.back(), 15);
   for (size_t i = 1; i < seen.size(); ++i) EXPECT_LE(seen[i] - seen[i - 1], 2) << i;
-  engine->StepSeconds(service_seams::kBlockDestroyDuration + 0.1);
-  EXPECT_EQ(flow->score(), 1 + 15 * service_seams::kScorePerBlockDestroy);
+  engine->StepSeconds(GameController::BlockDestroyDuration() + 0.1);
+  EXPECT_EQ(Score(), 1 + 15 * ScoreController::Instance()->scorePerBlockDestroy);
   for (BlockChild* cell : FindObjectsOfType<BlockChild>()) {
     EXPECT_NE(cell->gameObject()->GetComponentInParent<BlockParent>(), nullptr)
         << "only the waiting pieces' cells are left";
@@ -149,7 +148,7 @@ TEST_F(BlockPuzzleTest, ChunksOfEightStartSideBySideOnTheTimer) {
     }
     engine->Step();
   }
-  ASSERT_EQ(coinCalls, std::vector<int>{16});
+  EXPECT_EQ(EarnedCells(), 16);
   ASSERT_EQ(startFrame.size(), 16u);
   std::map<int, int> startsPerFrame;
   for (auto [cell, frame] : startFrame) ++startsPerFrame[frame];
@@ -167,20 +166,19 @@ TEST_F(BlockPuzzleTest, DropWithoutFullLineDestroysNothingAndStillChecksForMoves
   DragTo(0, 0, 0);
   engine->StepSeconds(0.3);
   EXPECT_EQ(Occupied(), 4);
-  EXPECT_TRUE(coinCalls.empty());
-  EXPECT_EQ(explosions, 0);
+  EXPECT_EQ(EarnedCells(), 0);
   EXPECT_EQ(Seen::checked, 1);
   EXPECT_EQ(Seen::outOfMove, 0);
-  EXPECT_EQ(flow->score(), 4);
+  EXPECT_EQ(Score(), 4);
 }
 
 TEST_F(BlockPuzzleTest, RefreshEmptiesTheBoardWithoutPaying) {
   Fill({{0, 0}, {4, 4}, {7, 7}});
   board()->RefreshBoard();
   EXPECT_EQ(Occupied(), 0);
-  engine->StepSeconds(service_seams::kBlockDestroyDuration + 0.1);
-  EXPECT_EQ(flow->score(), 0);
-  EXPECT_TRUE(coinCalls.empty());
+  engine->StepSeconds(GameController::BlockDestroyDuration() + 0.1);
+  EXPECT_EQ(Score(), 0);
+  EXPECT_EQ(EarnedCells(), 0);
 }
 
 }  // namespace

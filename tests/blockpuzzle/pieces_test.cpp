@@ -47,7 +47,7 @@ TEST_F(BlockPuzzleTest, RefusedDropsSendTheWholePieceBackAndPayNothing) {
     EXPECT_NEAR(p->transform().position().y, home.y, 1e-4f) << c.what;
     EXPECT_NEAR(p->transform().localScale().x, spawner()->blockShowScaleValue, 1e-4f) << c.what;
     EXPECT_EQ(Occupied(), 1) << c.what;
-    EXPECT_EQ(flow->score(), 0) << c.what;
+    EXPECT_EQ(Score(), 0) << c.what;
     EXPECT_EQ(spawner()->BlockParents.size(), 3u) << c.what;
     EXPECT_EQ(Seen::checked, 0) << c.what;
   }
@@ -57,7 +57,7 @@ TEST_F(BlockPuzzleTest, RefusedDropsSendTheWholePieceBackAndPayNothing) {
   Deal({"line2h", "single", "single"});
   BlockParent* held = piece(0);
   PickUpAndMove(0, 1, 1);
-  service_seams::hooks().isPlaying = [] { return false; };
+  controller()->PauseGame();
   Release(1, 1);
   engine->StepSeconds(BlockParent::kBackDuration + 0.05);
   EXPECT_FALSE(held->IsDropSuccess);
@@ -70,7 +70,7 @@ TEST_F(BlockPuzzleTest, AcceptedDropLandsEveryCellOnItsNodeAndPaysPerCell) {
   BlockParent* p = piece(0);
   DragTo(0, 6, 6);  // corner with offsets (0, 1), (1, 0), (1, 1): nodes (6, 7), (7, 6), (7, 7)
   EXPECT_TRUE(p->IsDropSuccess);
-  EXPECT_EQ(flow->score(), 0) << "points come as the cells land";
+  EXPECT_EQ(Score(), 0) << "points come as the cells land";
   // Pressing its holder while the cells fly does not pick the landing piece up again.
   Input::QueuePointerDown(Screen(holder(0)->transform().position()));
   engine->Step();
@@ -83,7 +83,7 @@ TEST_F(BlockPuzzleTest, AcceptedDropLandsEveryCellOnItsNodeAndPaysPerCell) {
   EXPECT_TRUE(node(7, 7)->IsContainChild());
   EXPECT_FALSE(node(6, 6)->IsContainChild());
   EXPECT_EQ(Occupied(), 3);
-  EXPECT_EQ(flow->score(), 3);
+  EXPECT_EQ(Score(), 3);
   const Vec3 landed = node(7, 7)->childContain->transform().position();
   EXPECT_NEAR(landed.x, node(7, 7)->transform().position().x, 1e-4f);
   EXPECT_NEAR(landed.z, 0, 1e-5f);
@@ -109,12 +109,12 @@ TEST_F(BlockPuzzleTest, PiecesTurnGreyWhenTheyFitNowhereAndBackWhenAClearMakesRo
   for (auto& cell : square->blockChildComponentGroup) EXPECT_TRUE(cell->IsLocked);
   EXPECT_EQ(spawner()->BlockParents.size(), 2u) << "no refill while pieces wait";
 
-  EXPECT_TRUE(coinCalls.empty());
+  EXPECT_EQ(EarnedCells(), 0);
 
   // The 1x2 completes row 0 and columns 0 and 1: 22 cells go, and the square fits again.
   DragTo(0, 0, 0);
   engine->StepSeconds(0.2);
-  EXPECT_EQ(coinCalls, std::vector<int>{22});
+  EXPECT_EQ(EarnedCells(), 22);
   for (auto& cell : square->blockChildComponentGroup) EXPECT_FALSE(cell->IsLocked);
   EXPECT_EQ(Seen::outOfMove, 0);
   ASSERT_EQ(spawner()->BlockParents.size(), 1u);
@@ -159,7 +159,7 @@ TEST_F(BlockPuzzleTest, RefillOntoABoardWhereNothingFitsDealsAnywayAndGreysAll) 
   EXPECT_EQ(spawner()->BlockParents.size(), 1u);
   DragTo(2, 4, 4);
   engine->StepSeconds(0.2);
-  EXPECT_TRUE(coinCalls.empty());
+  EXPECT_EQ(EarnedCells(), 0);
   // The check ran with no piece waiting, so it reported moves left; then the new set came.
   EXPECT_EQ(Seen::checked, 3);
   EXPECT_EQ(Seen::outOfMove, 0);
@@ -186,7 +186,7 @@ TEST_F(BlockPuzzleTest, DropThatLeavesNoFitHandsOverToTheGameFlowAndStopsInput) 
   engine->StepSeconds(0.2);
   EXPECT_EQ(Seen::outOfMove, 1);
   EXPECT_EQ(Seen::checked, 0);
-  EXPECT_FALSE(flow->IsPlaying());
+  EXPECT_FALSE(controller()->IsPlaying());
   // Input is gated off now: a press does not pick a piece up.
   Input::QueuePointerDown(Screen(holder(1)->transform().position()));
   engine->Step();

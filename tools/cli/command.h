@@ -15,3 +15,4 @@ int RunGameDataCommand(const std::vector<std::string>& args);
 int RunConfigCommand(const std::vector<std::string>& args);
 int RunPromotionCommand(const std::vector<std::string>& args);
 int RunPhysicsCommand(const std::vector<std::string>& args);
+int RunBlockPuzzleCommand(const std::vector<std::string>& args);

@@ -16,6 +16,7 @@ const ToolCommand kCommands[] = {
     {"promotion", "sample FOLDER [--port N] [--portrait] | serve FOLDER [--port N]",
      RunPromotionCommand},
     {"physics", "verify [--level N] [--random COUNT] [--trace]", RunPhysicsCommand},
+    {"blockpuzzle", "play [--games N] [--seed S]", RunBlockPuzzleCommand},
 };
 
 int Usage() {

@@ -290,6 +290,82 @@ Buffer Music() {
   return b;
 }
 
+// A bright rising chime with a breath of air: one cleared line.
+Buffer LineClear() {
+  Buffer b(Samples(0.5));
+  AddBell(b, 0.00, NoteHz(79), 0.8, 0.14);  // G5
+  AddBell(b, 0.05, NoteHz(84), 0.7, 0.16);  // C6
+  AddBell(b, 0.10, NoteHz(88), 0.5, 0.2);   // E6
+  Noise noise;
+  Svf bp;
+  for (size_t i = 0; i < b.size(); ++i) {
+    double t = static_cast<double>(i) / kRate;
+    b[i] += static_cast<float>(0.25 * bp.Band(noise.Next(), 3000 + 6000 * t, 1.2) *
+                               Pluck(t, 0.005, 0.08));
+  }
+  Finish(b, 0.45, 0.01);
+  return b;
+}
+
+// A soft descending pair: no more room.
+Buffer OutOfMove() {
+  Buffer b(Samples(0.9));
+  AddHorn(b, 0.0, NoteHz(64), 0.25, 0.8);  // E4
+  AddHorn(b, 0.28, NoteHz(60), 0.5, 0.8);  // C4
+  Finish(b, 0.45, 0.03);
+  return b;
+}
+
+// A low boom: a thump falling in pitch under a burst of dark noise.
+Buffer BombExp() {
+  Buffer b(Samples(0.8));
+  Noise noise;
+  Svf lp;
+  double phase = 0;
+  for (size_t i = 0; i < b.size(); ++i) {
+    double t = static_cast<double>(i) / kRate;
+    double hz = 40 + 110 * std::exp(-t / 0.06);
+    phase += kTau * hz / kRate;
+    double thump = std::sin(phase) * Pluck(t, 0.003, 0.25);
+    double blast = lp.Low(noise.Next(), 600 + 2400 * std::exp(-t / 0.1)) * Pluck(t, 0.002, 0.3);
+    b[i] = static_cast<float>(thump + 0.9 * blast);
+  }
+  Finish(b, 0.6, 0.02);
+  return b;
+}
+
+// A short sharp crack, played three times in a row by the row blast.
+Buffer Dynamite() {
+  Buffer b(Samples(0.25));
+  Noise noise;
+  Svf bp;
+  for (size_t i = 0; i < b.size(); ++i) {
+    double t = static_cast<double>(i) / kRate;
+    double crack = bp.Band(noise.Next(), 1800, 0.9) * Pluck(t, 0.001, 0.05);
+    double body = std::sin(kTau * 90 * t) * Pluck(t, 0.002, 0.06);
+    b[i] = static_cast<float>(crack + 0.6 * body);
+  }
+  Finish(b, 0.55, 0.01);
+  return b;
+}
+
+// A buzzing zap: a square-ish tone sliding down, with a crackle.
+Buffer Electric() {
+  Buffer b(Samples(0.6));
+  Noise noise;
+  double phase = 0;
+  for (size_t i = 0; i < b.size(); ++i) {
+    double t = static_cast<double>(i) / kRate;
+    double hz = 900 * std::exp(-t / 0.25) + 120;
+    phase += kTau * hz / kRate;
+    double buzz = std::tanh(4 * std::sin(phase)) * Pluck(t, 0.003, 0.2);
+    double crackle = (noise.Next() > 0.9 ? 1.0 : 0.0) * Pluck(t, 0.001, 0.15);
+    b[i] = static_cast<float>(0.5 * buzz + 0.4 * crackle);
+  }
+  Finish(b, 0.45, 0.01);
+  return b;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -305,7 +381,10 @@ int main(int argc, char** argv) {
   const Item items[] = {{"block_move", BlockMove}, {"move_out", MoveOut},
                         {"complete", Complete},    {"congrats_reward", CongratsReward},
                         {"block_drop", BlockDrop}, {"star_ping", StarPing},
-                        {"button_tap", ButtonTap}, {"music", Music}};
+                        {"button_tap", ButtonTap}, {"music", Music},
+                        {"line_clear", LineClear}, {"out_of_move", OutOfMove},
+                        {"bomb_exp", BombExp},     {"dynamite", Dynamite},
+                        {"electric", Electric}};
   for (const Item& item : items) {
     std::string path = folder + "/" + item.name + ".wav";
     Buffer b = item.make();

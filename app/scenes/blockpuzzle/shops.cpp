@@ -1,0 +1,132 @@
+// The item shop, the pre-game shop and their shared item entry.
+
+#include "app/scenes/blockpuzzle/layout.h"
+#include "core/dialog_view.h"
+#include "economy/economy_views.h"
+#include "games/blockpuzzle/menu_shop.h"
+#include "games/blockpuzzle/menu_shop_item.h"
+#include "games/blockpuzzle/shop_item_base.h"
+#include "platform/engine/templates.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/style.h"
+
+using namespace SGameBlockPuzzle;
+
+namespace blockpuzzle_layout {
+
+namespace {
+
+constexpr float kEntryHeight = 150;
+
+// Entries stack from the top of their panel in creation order.
+class StackChildren : public Component {
+ public:
+  float spacing = kEntryHeight + 16;
+
+ protected:
+  void LateUpdate() override {
+    const auto& children = gameObject()->children();
+    const float top = spacing * static_cast<float>(children.size() - 1) / 2;
+    for (size_t i = 0; i < children.size(); ++i) {
+      if (auto* rect = children[i]->GetComponent<RectTransform>()) {
+        rect->anchoredPosition = {0, top - spacing * static_cast<float>(i)};
+      }
+    }
+  }
+};
+
+std::unique_ptr<GameObject> BuildShopEntry() {
+  auto root = GameObject::New("ShopEntry");
+  root->AddComponent<RectTransform>()->sizeDelta = {760, kEntryHeight};
+  UiStyle::AddImage(root.get(), "Back", {760, kEntryHeight}, UiPalette::surfaceAlt,
+                    UiStyle::RoundedSprite(30))
+      ->raycastTarget = false;
+  auto* entry = root->AddComponent<ShopItemBase>();
+  Image* icon = UiStyle::AddImage(root.get(), "Icon", {110, 110}, Color::White());
+  icon->preserveAspect = true;
+  icon->raycastTarget = false;
+  Place(icon, {-300, 0});
+  entry->icon = icon;
+  entry->textName =
+      AddText(root.get(), "", UiStyle::kSmallSize, UiPalette::text, {-80, 22}, {300, 56}, true);
+  entry->textAmount =
+      AddText(root.get(), "0", UiStyle::kSmallSize, UiPalette::textMuted, {-80, -30}, {300, 50});
+  Button* buy = AddButton(root.get(), "Buy", "", {260, 110}, UiPalette::success, {230, 0});
+  AddCoinIcon(buy->gameObject(), {-80, 0}, 56);
+  entry->textCost = AddText(buy->gameObject(), "0", UiStyle::kSmallSize, UiPalette::textOnColor,
+                            {30, 0}, {180, 60}, true);
+  entry->buttonBuy = buy;
+  Bind(buy, entry, &ShopItemBase::OnClickBuy);
+  return root;
+}
+
+std::unique_ptr<GameObject> BuildMenuShop() {
+  std::unique_ptr<GameObject> root;
+  GameObject* card = NewDialogView(root, "BlockPuzzleItemShop", {880, 1160});
+  auto* menu = root->AddComponent<MenuShop>();
+  menu->DestroyWhenClosed = false;
+  AddText(card, "Items", UiStyle::kHeadingSize, UiPalette::text, {0, 480}, {800, 100}, true);
+  EconomyViews::AddBalance(card, {0, 380}, {320, 100});
+  GameObject* panel = UiStyle::AddUiObject(card, "PanelItems", {780, 700});
+  Place(panel, {0, 0});
+  panel->AddComponent<StackChildren>();
+  menu->panelItems = panel;
+  menu->uiItemShopTemplate = kShopEntry;
+  GameObject* iap = UiStyle::AddUiObject(card, "PanelIAP", {780, 80});
+  Place(iap, {0, -380});
+  AddText(iap, "Coin packs are coming soon", UiStyle::kSmallSize, UiPalette::textMuted, {0, 0},
+          {780, 60});
+  menu->panelIAPItems = iap;
+  Bind(AddButton(card, "Back", "Back", {400, 120}, UiPalette::primary, {0, -490}), menu,
+       &MenuShop::OnClickBack);
+  return root;
+}
+
+std::unique_ptr<GameObject> BuildPopupGameReadyShop() {
+  std::unique_ptr<GameObject> root;
+  GameObject* card = NewDialogView(root, "BlockPuzzleGameReady", {900, 1500});
+  auto* popup = root->AddComponent<PopupGameReadyShop>();
+  popup->DestroyWhenClosed = false;
+  AddText(card, "Ready?", UiStyle::kHeadingSize, UiPalette::text, {0, 670}, {800, 100}, true);
+  AddText(card, "Stock up on helpers before you start", UiStyle::kSmallSize, UiPalette::textMuted,
+          {0, 590}, {820, 60});
+  EconomyViews::AddBalance(card, {0, 500}, {320, 100});
+  GameObject* panel = UiStyle::AddUiObject(card, "PanelItems", {780, 680});
+  Place(panel, {0, 90});
+  panel->AddComponent<StackChildren>();
+  popup->panelItems = panel;
+  popup->shopItemUITemplate = kShopEntry;
+
+  GameObject* gift = UiStyle::AddPanel(card, {780, 170}, Rgb(0xE8F8F0));
+  Place(gift, {0, -370});
+  Image* icon = UiStyle::AddImage(gift, "IconFreeGift", {120, 120}, Color::White());
+  icon->preserveAspect = true;
+  icon->raycastTarget = false;
+  Place(icon, {-290, 0});
+  popup->iconFreeGift = icon;
+  AddText(gift, "Free helper", UiStyle::kSmallSize, UiPalette::text, {-60, 0}, {300, 60}, true);
+  Bind(AddButton(gift, "FreeItem", "Video", {260, 110}, UiPalette::accent, {230, 0}), popup,
+       &PopupGameReadyShop::OnClickButtonFreeItem);
+  popup->panelFreeGift = gift;
+
+  Bind(AddButton(card, "Play", "Play", {520, 150}, UiPalette::success, {0, -560}), popup,
+       &PopupGameReadyShop::OnClickButtonPlay);
+  Bind(AddButton(card, "Home", "Home", {230, 110}, UiPalette::primary, {-300, -680}), popup,
+       &PopupGameReadyShop::OnClickButtonHome);
+  Button* skins = AddButton(card, "Skins", "Skins", {230, 110}, UiPalette::purple, {300, -680});
+  skins->AddOnClick([] { BlockPuzzle_MenuShopItem::Show(); });
+  return root;
+}
+
+}  // namespace
+
+void RegisterShops() {
+  Templates::Register(kShopEntry, BuildShopEntry);
+  Templates::Register(kMenuShop, BuildMenuShop);
+  Templates::Register(kPopupGameReadyShop, BuildPopupGameReadyShop);
+}
+
+}  // namespace blockpuzzle_layout

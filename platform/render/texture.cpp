@@ -3,12 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include "platform/engine/log.h"
+#include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
 
 Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)) {
   if (!surface) return;
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (surface->format->format != kDrawPixelFormat) {
+    surface_ = SDL_ConvertSurfaceFormat(surface, kDrawPixelFormat, 0);
     SDL_FreeSurface(surface);
   } else {
     surface_ = surface;

@@ -9,7 +9,7 @@ struct SDL_Texture;
 
 class Texture {
  public:
-  // Takes ownership of the surface (converted to RGBA).
+  // Takes ownership of the surface (converted to the drawing format).
   explicit Texture(SDL_Surface* surface, std::string name = "");
   ~Texture();
   Texture(const Texture&) = delete;

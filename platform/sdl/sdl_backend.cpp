@@ -13,6 +13,7 @@
 #include "platform/engine/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
 #include "platform/render/screen_capture.h"
 
@@ -144,7 +145,7 @@ void SdlBackend::UpdateViewport() {
     viewW_ = w;
     viewH_ = h;
     if (target_) SDL_DestroyTexture(target_);
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    target_ = SDL_CreateTexture(renderer_, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target_) Log::Error(std::string("cannot make the view texture: ") + SDL_GetError());
   }
   Screen::SetViewSize(viewW_, viewH_);

@@ -20,6 +20,7 @@ HeadlessBackend::HeadlessBackend(int width, int height) : width_(width), height_
     return;
   }
   Screen::SetViewSize(width, height);
+  FrameRenderer::Invalidate();  // a new surface shows nothing drawn yet
 }
 
 HeadlessBackend::~HeadlessBackend() {
@@ -47,8 +48,7 @@ void HeadlessBackend::Detach() {
 
 void HeadlessBackend::RenderFrame() {
   if (!renderer_) return;
-  FrameRenderer::Render(renderer_, width_, height_);
-  SDL_RenderPresent(renderer_);
+  if (FrameRenderer::Render(renderer_, width_, height_)) SDL_RenderPresent(renderer_);
 }
 
 bool HeadlessBackend::ReadPixels(RgbaImage& out) const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/draw_list.h"
+#include "platform/render/scaled_textures.h"
 #include "platform/render/texture.h"
 
 SDL_Color ToSdlColor(Color c) {
@@ -13,7 +15,7 @@ SDL_Color ToSdlColor(Color c) {
 }
 
 void Painter::SetClip(const SDL_Rect* rect) {
-  SDL_RenderSetClipRect(renderer_, rect);
+  list_.SetClip(rect);
 }
 
 void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, const UiRect& r,
@@ -31,10 +33,7 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
     if (right <= left || bottom <= top) return;
     SDL_FRect dst{left, top, right - left, bottom - top};
     if (!tex) {
-      // an opaque fill needs no blending, which the software renderer pays per pixel
-      SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-      SDL_RenderFillRectF(renderer_, &dst);
+      list_.Fill(dst, c);
       return;
     }
     // y up locally: a map with d < 0 already puts the top row on top
@@ -42,9 +41,15 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
     bool flipV = (map.d > 0) != flipY;
     int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
     SDL_Rect s{src.x, src.y, src.w, src.h};
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    SDL_RenderCopyExF(renderer_, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (flip == 0 && (w != s.w || h != s.h)) {
+      ScaledTexture scaled = ScaledTextures::Get(*texture, s, w, h);
+      if (scaled.texture) {
+        list_.Copy(scaled.texture, scaled.id, {0, 0, w, h}, dst, c, SDL_FLIP_NONE);
+        return;
+      }
+    }
+    list_.Copy(tex, texture->id(), s, dst, c, static_cast<SDL_RendererFlip>(flip));
     return;
   }
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
@@ -55,8 +60,6 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
     v1 = static_cast<float>(src.y + src.h) / texture->height();
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
   }
   auto vertex = [&](float x, float y, float u, float v) {
     Vec2 p = map.Apply({x, y});
@@ -65,7 +68,7 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
   SDL_Vertex v[4] = {vertex(r.x, r.yMax(), u0, v0), vertex(r.xMax(), r.yMax(), u1, v0),
                      vertex(r.xMax(), r.y, u1, v1), vertex(r.x, r.y, u0, v1)};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+  list_.Geometry(tex, texture ? texture->id() : 0, v, 4, idx, 6);
 }
 
 void Painter::SpriteQuad(const Sprite& sprite, const Affine2& map, const UiRect& r, Color color,
@@ -126,6 +129,6 @@ void Painter::Mesh(const Affine2& map, const std::vector<Vec2>& vertices,
     scratchIndices_.insert(scratchIndices_.end(), {a, b, c});
   }
   if (scratchIndices_.empty()) return;
-  SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), n, scratchIndices_.data(),
-                     static_cast<int>(scratchIndices_.size()));
+  list_.Geometry(nullptr, 0, scratch_.data(), n, scratchIndices_.data(),
+                 static_cast<int>(scratchIndices_.size()));
 }

@@ -25,7 +25,9 @@ Registry& Reg() {
   return registry;
 }
 
-std::string DefaultFolder() { return AssetLocator::Path("sprites"); }
+std::string DefaultFolder() {
+  return AssetLocator::Path("sprites");
+}
 
 SpritePtr MakeMissing(const std::string& name) {
   auto sprite = std::make_shared<Sprite>();

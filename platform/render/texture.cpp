@@ -6,7 +6,11 @@
 #include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
 
-Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)) {
+namespace {
+uint64_t nextTextureId = 1;
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)), id_(NewId()) {
   if (!surface) return;
   if (surface->format->format != kDrawPixelFormat) {
     surface_ = SDL_ConvertSurfaceFormat(surface, kDrawPixelFormat, 0);
@@ -18,6 +22,10 @@ Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)
     width_ = surface_->w;
     height_ = surface_->h;
   }
+}
+
+uint64_t Texture::NewId() {
+  return nextTextureId++;
 }
 
 Texture::~Texture() {

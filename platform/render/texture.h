@@ -18,8 +18,14 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& name() const { return name_; }
+  // Unique to this texture's pixels for the life of the process (addresses get reused).
+  uint64_t id() const { return id_; }
   // The texture on the bound renderer, made or remade when needed; nullptr without one.
   SDL_Texture* Get();
+  // The pixels in memory (the drawing format); nullptr when the texture is empty.
+  SDL_Surface* surface() const { return surface_; }
+  // A fresh id for pixels that are not a Texture (scaled copies).
+  static uint64_t NewId();
 
  private:
   SDL_Surface* surface_ = nullptr;
@@ -27,4 +33,5 @@ class Texture {
   uint64_t generation_ = 0;
   int width_ = 0, height_ = 0;
   std::string name_;
+  uint64_t id_;
 };

@@ -147,6 +147,7 @@ void SdlBackend::UpdateViewport() {
     if (target_) SDL_DestroyTexture(target_);
     target_ = SDL_CreateTexture(renderer_, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target_) Log::Error(std::string("cannot make the view texture: ") + SDL_GetError());
+    FrameRenderer::Invalidate();
   }
   Screen::SetViewSize(viewW_, viewH_);
 }
@@ -169,6 +170,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       Application::Quit();
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      FrameRenderer::Invalidate();  // the view texture lost its pixels
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();

@@ -79,6 +79,7 @@ void TimeScreen(benchmark::State& state, const ScreenCase& c) {
   PlayerPrefs::Open((dir / "prefs.sqlite3").string());
   Audio::Init(true);
   AppInfo::SetRecordOnly(true);
+  Input::Reset();  // the last run may have ended with the pointer held down
   {
     Engine engine(EngineSettings{1});
     HeadlessBackend backend(width, height);

@@ -11,6 +11,21 @@ uint64_t nextTextureId = 1;
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)), id_(NewId()) {
+  Adopt(surface);
+  if (surface_) {
+    width_ = surface_->w;
+    height_ = surface_->h;
+  }
+}
+
+Texture::Texture(int width, int height, std::function<SDL_Surface*()> paint, std::string name)
+    : paint_(std::move(paint)),
+      width_(width),
+      height_(height),
+      name_(std::move(name)),
+      id_(NewId()) {}
+
+void Texture::Adopt(SDL_Surface* surface) {
   if (!surface) return;
   if (surface->format->format != kDrawPixelFormat) {
     surface_ = SDL_ConvertSurfaceFormat(surface, kDrawPixelFormat, 0);
@@ -18,10 +33,20 @@ Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)
   } else {
     surface_ = surface;
   }
-  if (surface_) {
-    width_ = surface_->w;
-    height_ = surface_->h;
+}
+
+SDL_Surface* Texture::surface() {
+  if (paint_) {
+    auto paint = std::move(paint_);
+    paint_ = nullptr;
+    Adopt(paint());
+    if (surface_ && (surface_->w != width_ || surface_->h != height_)) {
+      Log::Error("texture " + name_ + " was painted at another size than announced");
+      SDL_FreeSurface(surface_);
+      surface_ = nullptr;
+    }
   }
+  return surface_;
 }
 
 uint64_t Texture::NewId() {
@@ -36,7 +61,7 @@ Texture::~Texture() {
 
 SDL_Texture* Texture::Get() {
   SDL_Renderer* renderer = RenderDevice::renderer();
-  if (!renderer || !surface_) return nullptr;
+  if (!renderer || !surface()) return nullptr;
   if (texture_ && generation_ == RenderDevice::generation()) return texture_;
   texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
   generation_ = RenderDevice::generation();

@@ -2,6 +2,7 @@
 // Pixels kept in memory (an SDL surface) and uploaded to the bound renderer on first draw.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct SDL_Surface;
@@ -11,6 +12,9 @@ class Texture {
  public:
   // Takes ownership of the surface (converted to the drawing format).
   explicit Texture(SDL_Surface* surface, std::string name = "");
+  // Pixels that `paint` makes the first time they are needed (drawn or read), so art drawn
+  // by code costs nothing until a screen shows it. The size is known before.
+  Texture(int width, int height, std::function<SDL_Surface*()> paint, std::string name);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -23,12 +27,15 @@ class Texture {
   // The texture on the bound renderer, made or remade when needed; nullptr without one.
   SDL_Texture* Get();
   // The pixels in memory (the drawing format); nullptr when the texture is empty.
-  SDL_Surface* surface() const { return surface_; }
+  SDL_Surface* surface();
   // A fresh id for pixels that are not a Texture (scaled copies).
   static uint64_t NewId();
 
  private:
+  void Adopt(SDL_Surface* surface);
+
   SDL_Surface* surface_ = nullptr;
+  std::function<SDL_Surface*()> paint_;
   SDL_Texture* texture_ = nullptr;
   uint64_t generation_ = 0;
   int width_ = 0, height_ = 0;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/render/turned_quads.h"
+
 namespace {
 
 uint64_t Mix(uint64_t h, const void* data, size_t size) {
@@ -209,6 +211,11 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* area) const {
         SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, 0, nullptr, c.flip);
         break;
       case Kind::Geometry:
+        if (TurnedQuads::Draw(renderer, c.texture, &vertices_[c.firstVertex], c.vertexCount,
+                              &indices_[c.firstIndex], c.indexCount,
+                              area ? &clip : (c.clipped ? &c.clip : nullptr))) {
+          break;
+        }
         if (c.texture) {
           SDL_SetTextureColorMod(c.texture, 255, 255, 255);
           SDL_SetTextureAlphaMod(c.texture, 255);

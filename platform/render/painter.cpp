@@ -21,8 +21,6 @@ void Painter::SetClip(const SDL_Rect* rect) {
 void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, const UiRect& r,
                    Color color, bool flipX, bool flipY) {
   if (color.a <= 0.001f || r.width == 0 || r.height == 0) return;
-  SDL_Texture* tex = texture ? texture->Get() : nullptr;
-  if (texture && !tex) return;
   SDL_Color c = ToSdlColor(color);
   if (map.IsAxisAligned()) {
     Vec2 p0 = map.Apply({r.x, r.y});
@@ -32,7 +30,7 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
     float top = std::round(std::min(p0.y, p1.y)), bottom = std::round(std::max(p0.y, p1.y));
     if (right <= left || bottom <= top) return;
     SDL_FRect dst{left, top, right - left, bottom - top};
-    if (!tex) {
+    if (!texture) {
       list_.Fill(dst, c);
       return;
     }
@@ -43,15 +41,20 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
     SDL_Rect s{src.x, src.y, src.w, src.h};
     int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     if (flip == 0 && (w != s.w || h != s.h)) {
+      // drawn only scaled, the source itself never needs to be on the renderer
       ScaledTexture scaled = ScaledTextures::Get(*texture, s, w, h);
       if (scaled.texture) {
         list_.Copy(scaled.texture, scaled.id, {0, 0, w, h}, dst, c, SDL_FLIP_NONE);
         return;
       }
     }
+    SDL_Texture* tex = texture->Get();
+    if (!tex) return;
     list_.Copy(tex, texture->id(), s, dst, c, static_cast<SDL_RendererFlip>(flip));
     return;
   }
+  SDL_Texture* tex = texture ? texture->Get() : nullptr;
+  if (texture && !tex) return;
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   if (tex) {
     u0 = static_cast<float>(src.x) / texture->width();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/render_device.h"
 #include "platform/render/scaled_textures.h"
 #include "platform/render/texture.h"
 
@@ -40,11 +41,14 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
     int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
     SDL_Rect s{src.x, src.y, src.w, src.h};
     int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    if (flip == 0 && (w != s.w || h != s.h)) {
-      // drawn only scaled, the source itself never needs to be on the renderer
-      ScaledTexture scaled = ScaledTextures::Get(*texture, s, w, h);
+    bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (flip == 0 && (w != s.w || h != s.h || (tinted && RenderDevice::software()))) {
+      // drawn only scaled or tinted, the source itself never needs to be on the renderer
+      SDL_Color tint = RenderDevice::software() ? c : SDL_Color{255, 255, 255, 255};
+      ScaledTexture scaled = ScaledTextures::Get(*texture, s, w, h, tint);
       if (scaled.texture) {
-        list_.Copy(scaled.texture, scaled.id, {0, 0, w, h}, dst, c, SDL_FLIP_NONE);
+        SDL_Color rest = RenderDevice::software() ? SDL_Color{255, 255, 255, 255} : c;
+        list_.Copy(scaled.texture, scaled.id, {0, 0, w, h}, dst, rest, SDL_FLIP_NONE);
         return;
       }
     }

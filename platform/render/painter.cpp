@@ -40,6 +40,12 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
     bool flipV = (map.d > 0) != flipY;
     int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
     SDL_Rect s{src.x, src.y, src.w, src.h};
+    if (uint8_t px[4]; texture->Uniform(s, px)) {
+      // a flat part of a shape (a panel's middle) is a fill of its tinted colour
+      auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
+      list_.Fill(dst, {times(px[0], c.r), times(px[1], c.g), times(px[2], c.b), times(px[3], c.a)});
+      return;
+    }
     int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
     if (flip == 0 && (w != s.w || h != s.h || (tinted && RenderDevice::software()))) {

@@ -59,6 +59,39 @@ Texture::~Texture() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+bool Texture::Uniform(const SDL_Rect& src, uint8_t rgba[4]) {
+  auto key = std::make_tuple(src.x, src.y, src.w, src.h);
+  auto it = uniform_.find(key);
+  if (it == uniform_.end()) {
+    uint32_t found = 0;  // a uniform fully transparent rect counts as mixed: it draws nothing
+    SDL_Surface* s = surface();
+    if (s && src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= s->w &&
+        src.y + src.h <= s->h) {
+      const auto* row0 = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                           static_cast<size_t>(src.y) * s->pitch);
+      found = row0[src.x];
+      for (int y = src.y; y < src.y + src.h && found; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            static_cast<size_t>(y) * s->pitch);
+        for (int x = src.x; x < src.x + src.w; ++x) {
+          if (row[x] != found) {
+            found = 0;
+            break;
+          }
+        }
+      }
+    }
+    it = uniform_.emplace(key, found).first;
+  }
+  uint32_t argb = it->second;
+  if ((argb >> 24) == 0) return false;
+  rgba[0] = static_cast<uint8_t>(argb >> 16);
+  rgba[1] = static_cast<uint8_t>(argb >> 8);
+  rgba[2] = static_cast<uint8_t>(argb);
+  rgba[3] = static_cast<uint8_t>(argb >> 24);
+  return true;
+}
+
 SDL_Texture* Texture::Get() {
   SDL_Renderer* renderer = RenderDevice::renderer();
   if (!renderer || !surface()) return nullptr;

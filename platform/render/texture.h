@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Texture;
 
@@ -28,6 +31,9 @@ class Texture {
   SDL_Texture* Get();
   // The pixels in memory (the drawing format); nullptr when the texture is empty.
   SDL_Surface* surface();
+  // Whether every pixel of `src` is the same, and which (R, G, B, A); remembered per rect,
+  // so a flat part of a shape (a panel's middle) can be drawn as a fill.
+  bool Uniform(const SDL_Rect& src, uint8_t rgba[4]);
   // A fresh id for pixels that are not a Texture (scaled copies).
   static uint64_t NewId();
 
@@ -36,6 +42,7 @@ class Texture {
 
   SDL_Surface* surface_ = nullptr;
   std::function<SDL_Surface*()> paint_;
+  std::map<std::tuple<int, int, int, int>, uint32_t> uniform_;  // rect -> ARGB, or 0: mixed
   SDL_Texture* texture_ = nullptr;
   uint64_t generation_ = 0;
   int width_ = 0, height_ = 0;

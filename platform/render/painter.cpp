@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/screen.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/render_device.h"
 #include "platform/render/scaled_textures.h"
@@ -30,6 +31,10 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
     float left = std::round(std::min(p0.x, p1.x)), right = std::round(std::max(p0.x, p1.x));
     float top = std::round(std::min(p0.y, p1.y)), bottom = std::round(std::max(p0.y, p1.y));
     if (right <= left || bottom <= top) return;
+    // off the view (a scrolled list's far rows) nothing shows, and nothing need be cached
+    if (right <= 0 || bottom <= 0 || left >= static_cast<float>(Screen::width()) ||
+        top >= static_cast<float>(Screen::height()))
+      return;
     SDL_FRect dst{left, top, right - left, bottom - top};
     if (!texture) {
       list_.Fill(dst, c);

@@ -91,6 +91,14 @@ ScaledTexture ScaledTextures::Get(Texture& texture, const SDL_Rect& src, int wid
   }
   if (asked->second == c.frame) return {};
   c.asked.erase(asked);
+  // Room is made from the least recently drawn, never from copies this frame has drawn
+  // already: they are in its draw list, to be replayed.
+  while (c.bytes + bytes > kBudgetBytes && !c.recent.empty()) {
+    auto oldest = c.entries.find(c.recent.back());
+    if (oldest->second.lastFrame == c.frame) return {};
+    Drop(c, oldest);
+  }
+  if (c.bytes + bytes > kBudgetBytes) return {};
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDrawPixelFormat);
   if (!scaled) return {};
   // the same filter the renderer scales with, into a surface of the final size
@@ -112,9 +120,6 @@ ScaledTexture ScaledTextures::Get(Texture& texture, const SDL_Rect& src, int wid
   SDL_FreeSurface(scaled);
   if (!made) return {};
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  while (c.bytes + bytes > kBudgetBytes && !c.recent.empty()) {
-    Drop(c, c.entries.find(c.recent.back()));
-  }
   c.recent.push_front(key);
   Entry& e = c.entries[key];
   e = {made, Texture::NewId(), bytes, c.frame, c.recent.begin()};

@@ -110,3 +110,21 @@ TEST(DrawListDamage, CoversWhatMovedAndGivesUpWhenTheOrderChanged) {
   ASSERT_TRUE(clipped.Damage(a, 540, 960, damage));
   EXPECT_TRUE(covers(15, 15));
 }
+
+TEST_F(UiTest, AFrameNeedingMoreScaledCopiesThanTheBudgetStillDrawsEveryQuad) {
+  // twelve full-height discs of distinct tints, 1.4 MB each as scaled copies: past the
+  // budget, the later ones draw straight from their source
+  GameObject* canvas = MakeCanvas();
+  SpritePtr disc = Sprites::Circle(256);  // not sliced: scaled whole
+  std::vector<Image*> images;
+  for (int i = 0; i < 12; ++i) {
+    Image* image = MakeImage(canvas, {0, 0}, {800, 1800}, {1, i / 12.0f, 0, 1});
+    image->sprite = disc;
+    images.push_back(image);
+  }
+  for (int frame = 0; frame < 3; ++frame) engine->Step();
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 0}), {1, 11 / 12.0f, 0, 1}));
+  images.back()->color = {0, 0, 1, 1};
+  engine->Step();
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 0}), {0, 0, 1, 1}));
+}

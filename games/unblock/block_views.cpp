@@ -52,6 +52,8 @@ class PixelCanvas {
           });
   }
 
+  std::vector<unsigned char> TakePixels() { return std::move(px_); }
+
   SpritePtr Make(const std::string& name, float pixelsPerUnit, Vec2 pivot) const {
     SpritePtr base = Sprites::FromPixels(name, w_, h_, px_.data());
     auto sprite = std::make_shared<Sprite>(*base);
@@ -164,7 +166,7 @@ Color UnBlock_BlockViews::ColorOf(int kind) {
 namespace {
 
 // A raised rounded block of `kind` in `face`, with its pattern (see FaceSprite).
-SpritePtr PaintBlock(const std::string& name, int kind, Color face, int pattern) {
+std::vector<unsigned char> PaintBlockPixels(int kind, Color face, int pattern) {
   const Vec2 cells = CellsOf(kind);
   const float P = kCellPixels;
   const int w = static_cast<int>(cells.x * P), h = static_cast<int>(cells.y * P);
@@ -259,7 +261,17 @@ SpritePtr PaintBlock(const std::string& name, int kind, Color face, int pattern)
       }
     }
   }
-  return canvas.Make(name, P, {0, 0});
+  return canvas.TakePixels();
+}
+
+// Painted when first drawn: the shop's catalogue names every face on every shape, and a
+// screen shows a few of them.
+SpritePtr PaintBlock(const std::string& name, int kind, Color face, int pattern) {
+  const Vec2 cells = CellsOf(kind);
+  const int w = static_cast<int>(cells.x * kCellPixels),
+            h = static_cast<int>(cells.y * kCellPixels);
+  return Sprites::Deferred(name, w, h, kCellPixels, {0, 0},
+                           [kind, face, pattern] { return PaintBlockPixels(kind, face, pattern); });
 }
 
 }  // namespace

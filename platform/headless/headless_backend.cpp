@@ -2,25 +2,25 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstring>
-
 #include "platform/engine/backend_hooks.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
 #include "platform/render/screen_capture.h"
 
 HeadlessBackend::HeadlessBackend(int width, int height) : width_(width), height_(height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDrawPixelFormat);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
     Log::Error(std::string("cannot make the offscreen renderer: ") + SDL_GetError());
     return;
   }
   Screen::SetViewSize(width, height);
+  FrameRenderer::Invalidate();  // a new surface shows nothing drawn yet
 }
 
 HeadlessBackend::~HeadlessBackend() {
@@ -48,8 +48,7 @@ void HeadlessBackend::Detach() {
 
 void HeadlessBackend::RenderFrame() {
   if (!renderer_) return;
-  FrameRenderer::Render(renderer_, width_, height_);
-  SDL_RenderPresent(renderer_);
+  if (FrameRenderer::Render(renderer_, width_, height_)) SDL_RenderPresent(renderer_);
 }
 
 bool HeadlessBackend::ReadPixels(RgbaImage& out) const {
@@ -57,11 +56,7 @@ bool HeadlessBackend::ReadPixels(RgbaImage& out) const {
   out.width = width_;
   out.height = height_;
   out.pixels.resize(static_cast<size_t>(width_) * height_ * 4);
-  for (int y = 0; y < height_; ++y) {
-    std::memcpy(
-        &out.pixels[static_cast<size_t>(y) * width_ * 4],
-        static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
-        static_cast<size_t>(width_) * 4);
-  }
+  SDL_ConvertPixels(width_, height_, kDrawPixelFormat, surface_->pixels, surface_->pitch,
+                    SDL_PIXELFORMAT_RGBA32, out.pixels.data(), width_ * 4);
   return true;
 }

@@ -7,9 +7,11 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/painter.h"
 #include "platform/render/render_device.h"
 #include "platform/render/renderer_2d.h"
+#include "platform/render/scaled_textures.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tree.h"
@@ -24,19 +26,30 @@ void CollectRenderers(GameObject* object, std::vector<Renderer2D*>& out) {
   for (auto& child : object->children()) CollectRenderers(child.get(), out);
 }
 
-}  // namespace
+// What the target shows: the list it was last drawn from.
+struct Drawn {
+  DrawList lists[2];
+  int current = 0;
+  bool valid = false;
+  SDL_Renderer* renderer = nullptr;
+  uint64_t generation = 0;
+  int width = 0, height = 0;
+  std::vector<SDL_Rect> damage;
+};
 
-void FrameRenderer::Render(SDL_Renderer* renderer, int width, int height) {
-  RenderDevice::Bind(renderer);
-  Screen::SetViewSize(width, height);
-  Painter painter(renderer);
+Drawn& State() {
+  static Drawn drawn;
+  return drawn;
+}
+
+void Record(DrawList& list, int width, int height) {
+  Painter painter(list);
   painter.SetClip(nullptr);
 
   Camera* camera = Camera::main();
   SDL_Color bg = ToSdlColor(camera ? camera->backgroundColor : Color{0.96f, 0.94f, 0.90f, 1});
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(renderer);
+  bg.a = 255;
+  list.Fill({0, 0, static_cast<float>(width), static_cast<float>(height)}, bg);
 
   if (camera) {
     std::vector<Renderer2D*> renderers;
@@ -63,4 +76,38 @@ void FrameRenderer::Render(SDL_Renderer* renderer, int width, int height) {
     node.graphic->Draw({painter, node.toPixels, node.rect, node.alpha, scale});
   }
   painter.SetClip(nullptr);
+}
+
+}  // namespace
+
+void FrameRenderer::Invalidate() {
+  State().valid = false;
+}
+
+bool FrameRenderer::Render(SDL_Renderer* renderer, int width, int height) {
+  RenderDevice::Bind(renderer);
+  Screen::SetViewSize(width, height);
+  Drawn& s = State();
+  DrawList& list = s.lists[s.current];
+  const DrawList& previous = s.lists[1 - s.current];
+  list.Clear();
+  Record(list, width, height);
+  ScaledTextures::EndFrame();
+
+  bool sameTarget = s.valid && s.renderer == renderer &&
+                    s.generation == RenderDevice::generation() && s.width == width &&
+                    s.height == height;
+  bool partial = sameTarget && list.Damage(previous, width, height, s.damage);
+  s.valid = true;
+  s.renderer = renderer;
+  s.generation = RenderDevice::generation();
+  s.width = width;
+  s.height = height;
+  s.current = 1 - s.current;
+  if (!partial) {
+    list.Replay(renderer, nullptr);
+    return true;
+  }
+  for (const SDL_Rect& area : s.damage) list.Replay(renderer, &area);
+  return !s.damage.empty();
 }

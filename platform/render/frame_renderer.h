@@ -1,11 +1,17 @@
 #pragma once
 // Draws one frame of the loaded scenes into an SDL renderer: the camera's background, world
 // renderers by (sortingOrder, hierarchy order), then the canvases by their sorting order.
+// The frame is recorded first and compared with the last one drawn into the same target:
+// only the pixels that changed are redrawn, and an unchanged frame not at all, so the
+// target must keep its pixels between frames (or the backend calls Invalidate).
 
 struct SDL_Renderer;
 
 class FrameRenderer {
  public:
-  // Binds `renderer`, sets the view size and draws; the caller presents.
-  static void Render(SDL_Renderer* renderer, int width, int height);
+  // Binds `renderer`, sets the view size and draws; the caller presents. False when the
+  // frame was the same as the last one and nothing was drawn.
+  static bool Render(SDL_Renderer* renderer, int width, int height);
+  // The target lost its pixels (or another one is drawn into): the next frame is drawn whole.
+  static void Invalidate();
 };

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/screen.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/render_device.h"
+#include "platform/render/scaled_textures.h"
 #include "platform/render/texture.h"
 
 SDL_Color ToSdlColor(Color c) {
@@ -13,14 +17,12 @@ SDL_Color ToSdlColor(Color c) {
 }
 
 void Painter::SetClip(const SDL_Rect* rect) {
-  SDL_RenderSetClipRect(renderer_, rect);
+  list_.SetClip(rect);
 }
 
 void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, const UiRect& r,
                    Color color, bool flipX, bool flipY) {
   if (color.a <= 0.001f || r.width == 0 || r.height == 0) return;
-  SDL_Texture* tex = texture ? texture->Get() : nullptr;
-  if (texture && !tex) return;
   SDL_Color c = ToSdlColor(color);
   if (map.IsAxisAligned()) {
     Vec2 p0 = map.Apply({r.x, r.y});
@@ -29,12 +31,13 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
     float left = std::round(std::min(p0.x, p1.x)), right = std::round(std::max(p0.x, p1.x));
     float top = std::round(std::min(p0.y, p1.y)), bottom = std::round(std::max(p0.y, p1.y));
     if (right <= left || bottom <= top) return;
+    // off the view (a scrolled list's far rows) nothing shows, and nothing need be cached
+    if (right <= 0 || bottom <= 0 || left >= static_cast<float>(Screen::width()) ||
+        top >= static_cast<float>(Screen::height()))
+      return;
     SDL_FRect dst{left, top, right - left, bottom - top};
-    if (!tex) {
-      // an opaque fill needs no blending, which the software renderer pays per pixel
-      SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-      SDL_RenderFillRectF(renderer_, &dst);
+    if (!texture) {
+      list_.Fill(dst, c);
       return;
     }
     // y up locally: a map with d < 0 already puts the top row on top
@@ -42,11 +45,31 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
     bool flipV = (map.d > 0) != flipY;
     int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
     SDL_Rect s{src.x, src.y, src.w, src.h};
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    SDL_RenderCopyExF(renderer_, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (uint8_t px[4]; texture->Uniform(s, px)) {
+      // a flat part of a shape (a panel's middle) is a fill of its tinted colour
+      auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
+      list_.Fill(dst, {times(px[0], c.r), times(px[1], c.g), times(px[2], c.b), times(px[3], c.a)});
+      return;
+    }
+    int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (flip == 0 && (w != s.w || h != s.h || (tinted && RenderDevice::software()))) {
+      // drawn only scaled or tinted, the source itself never needs to be on the renderer
+      SDL_Color tint = RenderDevice::software() ? c : SDL_Color{255, 255, 255, 255};
+      ScaledTexture scaled = ScaledTextures::Get(*texture, s, w, h, tint);
+      if (scaled.texture) {
+        SDL_Color rest = RenderDevice::software() ? SDL_Color{255, 255, 255, 255} : c;
+        list_.Copy(scaled.texture, scaled.id, {0, 0, w, h}, dst, rest, SDL_FLIP_NONE);
+        return;
+      }
+    }
+    SDL_Texture* tex = texture->Get();
+    if (!tex) return;
+    list_.Copy(tex, texture->id(), s, dst, c, static_cast<SDL_RendererFlip>(flip));
     return;
   }
+  SDL_Texture* tex = texture ? texture->Get() : nullptr;
+  if (texture && !tex) return;
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   if (tex) {
     u0 = static_cast<float>(src.x) / texture->width();
@@ -55,8 +78,6 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
     v1 = static_cast<float>(src.y + src.h) / texture->height();
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
   }
   auto vertex = [&](float x, float y, float u, float v) {
     Vec2 p = map.Apply({x, y});
@@ -65,7 +86,7 @@ void Painter::Quad(Texture* texture, const SpriteRect& src, const Affine2& map, 
   SDL_Vertex v[4] = {vertex(r.x, r.yMax(), u0, v0), vertex(r.xMax(), r.yMax(), u1, v0),
                      vertex(r.xMax(), r.y, u1, v1), vertex(r.x, r.y, u0, v1)};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+  list_.Geometry(tex, texture ? texture->id() : 0, v, 4, idx, 6);
 }
 
 void Painter::SpriteQuad(const Sprite& sprite, const Affine2& map, const UiRect& r, Color color,
@@ -126,6 +147,6 @@ void Painter::Mesh(const Affine2& map, const std::vector<Vec2>& vertices,
     scratchIndices_.insert(scratchIndices_.end(), {a, b, c});
   }
   if (scratchIndices_.empty()) return;
-  SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), n, scratchIndices_.data(),
-                     static_cast<int>(scratchIndices_.size()));
+  list_.Geometry(nullptr, 0, scratch_.data(), n, scratchIndices_.data(),
+                 static_cast<int>(scratchIndices_.size()));
 }

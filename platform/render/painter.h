@@ -1,8 +1,7 @@
 #pragma once
-// Immediate drawing into the bound SDL renderer: textured or flat quads placed by an affine
-// map (local units to pixels, y down), 9-sliced quads, triangle meshes and clipping.
-// Axis-aligned quads take SDL's copy path (filtered scaling); rotated ones go through
-// SDL_RenderGeometry.
+// Drawing into a frame's draw list: textured or flat quads placed by an affine map (local
+// units to pixels, y down), 9-sliced quads, triangle meshes and clipping. Axis-aligned quads
+// take SDL's copy path (filtered scaling); rotated ones are triangles.
 
 #include <SDL2/SDL.h>
 
@@ -13,12 +12,12 @@
 #include "platform/render/sprite.h"
 #include "platform/render/ui_rect.h"
 
+class DrawList;
 class Texture;
 
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
-  SDL_Renderer* renderer() const { return renderer_; }
+  explicit Painter(DrawList& list) : list_(list) {}
 
   // Draws `src` of the texture (nullptr: a flat colour) over local rect `r` mapped by `map`;
   // the texture's top row lands on the rect's top edge.
@@ -36,7 +35,7 @@ class Painter {
   void SetClip(const SDL_Rect* rect);
 
  private:
-  SDL_Renderer* renderer_;
+  DrawList& list_;
   std::vector<SDL_Vertex> scratch_;
   std::vector<int> scratchIndices_;
 };

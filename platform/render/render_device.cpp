@@ -1,22 +1,31 @@
 #include "platform/render/render_device.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
 #include "platform/engine/log.h"
 
 namespace {
 SDL_Renderer* bound = nullptr;
+bool boundIsSoftware = false;
 uint64_t currentGeneration = 1;
 }  // namespace
 
 void RenderDevice::Bind(SDL_Renderer* renderer) {
   if (renderer == bound) return;
   bound = renderer;
+  SDL_RendererInfo info;
+  boundIsSoftware =
+      renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   ++currentGeneration;
 }
 
 SDL_Renderer* RenderDevice::renderer() {
   return bound;
+}
+
+bool RenderDevice::software() {
+  return boundIsSoftware;
 }
 
 uint64_t RenderDevice::generation() {

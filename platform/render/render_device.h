@@ -11,6 +11,8 @@ class RenderDevice {
   // Binds a renderer (nullptr unbinds); every texture made for an earlier one is stale.
   static void Bind(SDL_Renderer* renderer);
   static SDL_Renderer* renderer();
+  // Whether the bound renderer draws on the CPU, where every tinted pixel costs.
+  static bool software();
   // Changes whenever the bound renderer changes; textures compare it to know they are stale.
   static uint64_t generation();
   // Opens SDL_ttf once per process; false (logged) when it cannot.

@@ -25,7 +25,9 @@ Registry& Reg() {
   return registry;
 }
 
-std::string DefaultFolder() { return AssetLocator::Path("sprites"); }
+std::string DefaultFolder() {
+  return AssetLocator::Path("sprites");
+}
 
 SpritePtr MakeMissing(const std::string& name) {
   auto sprite = std::make_shared<Sprite>();
@@ -124,6 +126,40 @@ SpritePtr Sprites::FromPixels(const std::string& name, int width, int height,
         static_cast<unsigned char*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
   }
   SpritePtr sprite = WholeTexture(name, surface, border);
+  Register(name, sprite);
+  return sprite;
+}
+
+SpritePtr Sprites::Deferred(const std::string& name, int width, int height, float pixelsPerUnit,
+                            Vec2 pivot, std::function<std::vector<unsigned char>()> paint) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  auto texture = std::make_shared<Texture>(
+      width, height,
+      [name, width, height, paint = std::move(paint)]() -> SDL_Surface* {
+        std::vector<unsigned char> rgba = paint();
+        if (rgba.size() != static_cast<size_t>(width) * height * 4) return nullptr;
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) {
+          Log::Error("cannot make sprite " + name + ": " + SDL_GetError());
+          return nullptr;
+        }
+        for (int y = 0; y < height; ++y) {
+          std::copy_n(rgba.data() + static_cast<size_t>(y) * width * 4,
+                      static_cast<size_t>(width) * 4,
+                      static_cast<unsigned char*>(surface->pixels) +
+                          static_cast<size_t>(y) * surface->pitch);
+        }
+        return surface;
+      },
+      name);
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = texture;
+  sprite->rect = {0, 0, width, height};
+  sprite->pixelsPerUnit = pixelsPerUnit;
+  sprite->pivot = pivot;
+  sprite->name = name;
   Register(name, sprite);
   return sprite;
 }

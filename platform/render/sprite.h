@@ -3,8 +3,10 @@
 // optional 9-slice border. `Sprites` is the process-wide registry: PNGs from assets/sprites/
 // loaded on first use, and flat shapes made by code (white, so a tint colours them).
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/math.h"
 
@@ -47,6 +49,11 @@ class Sprites {
   // Whole-texture sprite from RGBA pixels (row major, 4 bytes each).
   static SpritePtr FromPixels(const std::string& name, int width, int height,
                               const unsigned char* rgba, SpriteBorder border = {});
+
+  // A sprite whose RGBA pixels (`width` x `height`, row major) `paint` makes when it is first
+  // drawn; registered under its name at once.
+  static SpritePtr Deferred(const std::string& name, int width, int height, float pixelsPerUnit,
+                            Vec2 pivot, std::function<std::vector<unsigned char>()> paint);
 
   // Anti-aliased white shapes, registered as "shape/rounded/<w>x<h>/<r>", "shape/circle/<d>".
   // The rounded rectangle is 9-sliced by its radius, so one sprite serves any size of panel.

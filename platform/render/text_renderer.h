@@ -24,7 +24,8 @@ class TextRenderer {
   // A white texture of the run; shared by every label showing the same run at that size.
   static std::shared_ptr<Texture> Render(bool bold, int pixelSize, const std::string& text);
 
-  // Folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf; default the shipped fonts folder (AssetLocator).
+  // Folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf; default the shipped fonts folder
+  // (AssetLocator).
   static void SetFontFolder(const std::string& folder);
   // Closes every font and forgets cached runs.
   static void Clear();

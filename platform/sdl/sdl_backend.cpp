@@ -13,6 +13,7 @@
 #include "platform/engine/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
 #include "platform/render/screen_capture.h"
 
@@ -146,8 +147,9 @@ void SdlBackend::UpdateViewport() {
     viewW_ = w;
     viewH_ = h;
     if (target_) SDL_DestroyTexture(target_);
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    target_ = SDL_CreateTexture(renderer_, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target_) Log::Error(std::string("cannot make the view texture: ") + SDL_GetError());
+    FrameRenderer::Invalidate();
   }
   Screen::SetViewSize(viewW_, viewH_);
 }
@@ -170,6 +172,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       Application::Quit();
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      FrameRenderer::Invalidate();  // the view texture lost its pixels
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();

@@ -1,0 +1,137 @@
+// One frame (update and offscreen render) of each screen, as the player meets it: the screen
+// is reached with the same input script the screenshot comparison uses, then frames are
+// timed one by one (median and p99 counters; run with --benchmark_repetitions for spread).
+// A dragged block or piece moves every timed frame; the wheel is timed while it turns.
+// Each screen at 540x960 and 1080x1920.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_options.h"
+#include "app/scenes.h"
+#include "platform/assets/asset_locator.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/time.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/input/input_script.h"
+#include "platform/services/app_info.h"
+#include "platform/storage/player_prefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ScreenCase {
+  const char* script;  // tests/platform/render/screens/<script>.txt, its quit line ignored
+  int firstTimedFrame;
+  int timedFrames;
+  bool drag = false;  // the pointer is held down: move it back and forth every timed frame
+  float dragX = 0, dragY = 0, dragDx = 0, dragDy = 0;  // 540x960 pixels, y down
+};
+
+double Percentile(std::vector<double> values, double p) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+std::string ScriptWithoutQuit(const std::string& name) {
+  std::ifstream in(std::string(PT_SOURCE_DIR) + "/tests/platform/render/screens/" + name + ".txt");
+  std::stringstream out;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.find("quit") == std::string::npos) out << line << "\n";
+  }
+  return out.str();
+}
+
+void TimeScreen(benchmark::State& state, const ScreenCase& c) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = width * 16 / 9;
+  Log::SetStderr(false);
+  std::string error;
+  InputScript script;
+  if (!AssetLocator::Locate("", &error) ||
+      !script.Parse(ScriptWithoutQuit(c.script), c.script, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  std::ifstream config(DefaultConfigPath());
+  Application::SetConfig(nlohmann::ordered_json::parse(config, nullptr, false));
+  fs::path dir = fs::temp_directory_path() / ("pt-bench-screen-" + std::string(c.script));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  Application::SetPersistentDataPath(dir.string());
+  PlayerPrefs::Open((dir / "prefs.sqlite3").string());
+  Audio::Init(true);
+  AppInfo::SetRecordOnly(true);
+  Input::Reset();  // the last run may have ended with the pointer held down
+  {
+    Engine engine(EngineSettings{1});
+    HeadlessBackend backend(width, height);
+    backend.Attach(engine);
+    backend.SetInputSource(
+        [&] { script.Feed(Time::frameCount(), Screen::width(), Screen::height()); });
+    RegisterApplicationScenes();
+    SceneManager::LoadSceneImmediate(FirstSceneName());
+    while (Time::frameCount() < c.firstTimedFrame) engine.Step();
+
+    std::vector<double> frameMs;
+    int i = 0;
+    float k = width / 540.0f;
+    for (auto _ : state) {
+      if (c.drag) {
+        float t = std::sin(static_cast<float>(i++) * 0.2f);
+        Input::QueuePointerMove(
+            {(c.dragX + c.dragDx * t) * k, height - (c.dragY + c.dragDy * t) * k});
+      }
+      auto begin = std::chrono::steady_clock::now();
+      engine.Step();
+      double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+              .count();
+      frameMs.push_back(ms);
+      state.SetIterationTime(ms / 1000);
+    }
+    state.counters["median_ms"] = Percentile(frameMs, 0.5);
+    state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+    backend.Detach();
+  }
+  Audio::Shutdown();
+  PlayerPrefs::Close();
+  fs::remove_all(dir);
+}
+
+#define SCREEN_BENCHMARK(name, ...)            \
+  void BM_##name(benchmark::State& state) {    \
+    TimeScreen(state, ScreenCase __VA_ARGS__); \
+  }                                            \
+  BENCHMARK(BM_##name)                         \
+      ->Arg(540)                               \
+      ->Arg(1080)                              \
+      ->Unit(benchmark::kMillisecond)          \
+      ->UseManualTime()                        \
+      ->Iterations(ScreenCase __VA_ARGS__.timedFrames)
+
+SCREEN_BENCHMARK(Hub, {"hub", 300, 600});
+SCREEN_BENCHMARK(UnblockPlayDragging, {"unblock_play", 344, 600, true, 324, 610, 0, 30});
+SCREEN_BENCHMARK(BlockPuzzleDragging, {"block_board", 246, 600, true, 270, 500, 60, 30});
+SCREEN_BENCHMARK(FaceShop, {"face_shop", 300, 600});
+SCREEN_BENCHMARK(LuckyWheelDialog, {"lucky_wheel", 300, 600});
+SCREEN_BENCHMARK(LuckyWheelTurning, {"lucky_wheel_turning", 590, 240});
+
+}  // namespace

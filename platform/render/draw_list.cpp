@@ -1,0 +1,229 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/render/turned_quads.h"
+
+namespace {
+
+uint64_t Mix(uint64_t h, const void* data, size_t size) {
+  // FNV-1a: cheap, and commands are a few dozen bytes
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) {
+    h ^= p[i];
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+template <typename T>
+uint64_t MixValue(uint64_t h, const T& value) {
+  return Mix(h, &value, sizeof(T));
+}
+
+bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+// Merges overlapping rectangles; past a handful, one rectangle around them all is cheaper to
+// redraw than the same commands again and again.
+void Merge(std::vector<SDL_Rect>& rects) {
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (size_t i = 0; i < rects.size() && !merged; ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        if (Overlaps(rects[i], rects[j])) {
+          rects[i] = Union(rects[i], rects[j]);
+          rects.erase(rects.begin() + static_cast<long>(j));
+          merged = true;
+          break;
+        }
+      }
+    }
+  }
+  constexpr size_t kMaxRects = 6;
+  if (rects.size() > kMaxRects) {
+    SDL_Rect all = rects[0];
+    for (const SDL_Rect& r : rects) all = Union(all, r);
+    rects = {all};
+  }
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+  commands_.clear();
+  vertices_.clear();
+  indices_.clear();
+  clipped_ = false;
+}
+
+void DrawList::SetClip(const SDL_Rect* rect) {
+  clipped_ = rect != nullptr;
+  if (rect) clip_ = *rect;
+}
+
+DrawList::Command& DrawList::Add(Kind kind) {
+  Command& c = commands_.emplace_back();
+  c.kind = kind;
+  c.clipped = clipped_;
+  c.clip = clip_;
+  return c;
+}
+
+void DrawList::Finish(Command& c, float x0, float y0, float x1, float y1) {
+  // a pixel of margin for filtering and for edges the rasteriser rounds outwards
+  int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+  int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+  c.bounds = {ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
+  if (c.clipped && !SDL_IntersectRect(&c.bounds, &c.clip, &c.bounds)) c.bounds = {0, 0, 0, 0};
+  uint64_t h = 1469598103934665603ull;
+  h = MixValue(h, c.kind);
+  h = MixValue(h, c.color);
+  h = MixValue(h, c.textureId);
+  h = MixValue(h, c.src);
+  h = MixValue(h, c.dst);
+  h = MixValue(h, c.flip);
+  h = MixValue(h, c.clipped);
+  if (c.clipped) h = MixValue(h, c.clip);
+  if (c.vertexCount > 0) {
+    h = Mix(h, &vertices_[c.firstVertex], sizeof(SDL_Vertex) * c.vertexCount);
+    h = Mix(h, &indices_[c.firstIndex], sizeof(int) * c.indexCount);
+  }
+  c.hash = h;
+}
+
+void DrawList::Fill(const SDL_FRect& dst, SDL_Color color) {
+  Command& c = Add(Kind::Fill);
+  c.color = color;
+  c.dst = dst;
+  Finish(c, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+}
+
+void DrawList::Copy(SDL_Texture* texture, uint64_t textureId, const SDL_Rect& src,
+                    const SDL_FRect& dst, SDL_Color color, SDL_RendererFlip flip) {
+  Command& c = Add(Kind::Copy);
+  c.texture = texture;
+  c.textureId = textureId;
+  c.src = src;
+  c.dst = dst;
+  c.color = color;
+  c.flip = flip;
+  Finish(c, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+}
+
+void DrawList::Geometry(SDL_Texture* texture, uint64_t textureId, const SDL_Vertex* vertices,
+                        int vertexCount, const int* indices, int indexCount) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  Command& c = Add(Kind::Geometry);
+  c.texture = texture;
+  c.textureId = textureId;
+  c.firstVertex = static_cast<int>(vertices_.size());
+  c.vertexCount = vertexCount;
+  c.firstIndex = static_cast<int>(indices_.size());
+  c.indexCount = indexCount;
+  vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+  indices_.insert(indices_.end(), indices, indices + indexCount);
+  float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+  for (int i = 1; i < vertexCount; ++i) {
+    x0 = std::min(x0, vertices[i].position.x);
+    x1 = std::max(x1, vertices[i].position.x);
+    y0 = std::min(y0, vertices[i].position.y);
+    y1 = std::max(y1, vertices[i].position.y);
+  }
+  Finish(c, x0, y0, x1, y1);
+}
+
+bool DrawList::Damage(const DrawList& previous, int width, int height,
+                      std::vector<SDL_Rect>& out) const {
+  out.clear();
+  // Commands found in both frames cancel out; the rest changed their pixels. What both share
+  // must be drawn in the same order, else a pixel could show another command on top.
+  std::unordered_map<uint64_t, int> count;
+  for (const Command& c : previous.commands_) ++count[c.hash];
+  std::vector<bool> keptNew(commands_.size(), false);
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    auto it = count.find(commands_[i].hash);
+    if (it != count.end() && it->second > 0) {
+      --it->second;
+      keptNew[i] = true;
+    } else if (commands_[i].bounds.w > 0) {
+      out.push_back(commands_[i].bounds);
+    }
+  }
+  // count now holds how many of each old command went unmatched
+  std::vector<uint64_t> keptOld;
+  keptOld.reserve(previous.commands_.size());
+  for (auto it = previous.commands_.rbegin(); it != previous.commands_.rend(); ++it) {
+    auto left = count.find(it->hash);
+    if (left->second > 0) {
+      --left->second;
+      if (it->bounds.w > 0) out.push_back(it->bounds);
+    } else {
+      keptOld.push_back(it->hash);
+    }
+  }
+  std::reverse(keptOld.begin(), keptOld.end());
+  size_t k = 0;
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    if (!keptNew[i]) continue;
+    if (k >= keptOld.size() || keptOld[k] != commands_[i].hash) return false;
+    ++k;
+  }
+  SDL_Rect view{0, 0, width, height};
+  std::erase_if(out, [&](SDL_Rect& r) { return !SDL_IntersectRect(&r, &view, &r); });
+  Merge(out);
+  return true;
+}
+
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* area) const {
+  for (const Command& c : commands_) {
+    SDL_Rect clip;
+    if (area) {
+      if (!Overlaps(c.bounds, *area)) continue;
+      clip = *area;
+      if (c.clipped && !SDL_IntersectRect(&clip, &c.clip, &clip)) continue;
+      SDL_RenderSetClipRect(renderer, &clip);
+    } else {
+      SDL_RenderSetClipRect(renderer, c.clipped ? &c.clip : nullptr);
+    }
+    switch (c.kind) {
+      case Kind::Fill:
+        // an opaque fill needs no blending, which the software renderer pays per pixel
+        SDL_SetRenderDrawBlendMode(renderer,
+                                   c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectF(renderer, &c.dst);
+        break;
+      case Kind::Copy:
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, 0, nullptr, c.flip);
+        break;
+      case Kind::Geometry:
+        if (TurnedQuads::Draw(renderer, c.texture, &vertices_[c.firstVertex], c.vertexCount,
+                              &indices_[c.firstIndex], c.indexCount,
+                              area ? &clip : (c.clipped ? &c.clip : nullptr))) {
+          break;
+        }
+        if (c.texture) {
+          SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+          SDL_SetTextureAlphaMod(c.texture, 255);
+        }
+        SDL_RenderGeometry(renderer, c.texture, &vertices_[c.firstVertex], c.vertexCount,
+                           &indices_[c.firstIndex], c.indexCount);
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// One frame's drawing as a list of commands (fills, texture copies, triangles, each with its
+// clip), recorded first and replayed into the renderer after. Comparing a frame's list with
+// the last one tells which pixels can have changed: only those are redrawn, and a frame in
+// which nothing changed is not drawn at all.
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+class DrawList {
+ public:
+  void Clear();
+  // Clips the commands recorded after it; nullptr clips nothing.
+  void SetClip(const SDL_Rect* rect);
+  // A flat rectangle; blended unless opaque.
+  void Fill(const SDL_FRect& dst, SDL_Color color);
+  // `src` of a texture over `dst`, tinted; `textureId` names its pixels (Texture::id()).
+  void Copy(SDL_Texture* texture, uint64_t textureId, const SDL_Rect& src, const SDL_FRect& dst,
+            SDL_Color color, SDL_RendererFlip flip);
+  // Triangles, textured (texture not null) or flat with per-vertex colours.
+  void Geometry(SDL_Texture* texture, uint64_t textureId, const SDL_Vertex* vertices,
+                int vertexCount, const int* indices, int indexCount);
+
+  size_t size() const { return commands_.size(); }
+
+  // The pixel rectangles of a `width` x `height` view in which this frame can differ from
+  // `previous`; empty when the frames are the same. False when everything must be redrawn
+  // (the order of drawing changed).
+  bool Damage(const DrawList& previous, int width, int height, std::vector<SDL_Rect>& out) const;
+  // Draws the commands that touch `area` (nullptr: all), clipped to it.
+  void Replay(SDL_Renderer* renderer, const SDL_Rect* area) const;
+
+ private:
+  enum class Kind : uint8_t { Fill, Copy, Geometry };
+  struct Command {
+    Kind kind = Kind::Fill;
+    SDL_Color color{};
+    SDL_Texture* texture = nullptr;  // good only in the frame it was recorded
+    uint64_t textureId = 0;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool clipped = false;
+    SDL_Rect clip{};
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    SDL_Rect bounds{};  // the pixels it can touch, within its clip
+    uint64_t hash = 0;  // of everything that decides its pixels
+  };
+  Command& Add(Kind kind);
+  void Finish(Command& c, float x0, float y0, float x1, float y1);
+
+  std::vector<Command> commands_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  bool clipped_ = false;
+  SDL_Rect clip_{};
+};

@@ -1,0 +1,149 @@
+#include "platform/render/scaled_textures.h"
+
+#include <cstring>
+#include <list>
+#include <map>
+#include <tuple>
+
+#include "platform/render/pixel_format.h"
+#include "platform/render/render_device.h"
+#include "platform/render/texture.h"
+
+namespace {
+
+// Enough for every panel of two full screens at 1080x1920; a screen needs far less.
+constexpr size_t kBudgetBytes = 12u << 20;
+constexpr uint64_t kUnusedFrames = 60;
+
+using Key = std::tuple<uint64_t, int, int, int, int, int, int, Uint32>;
+
+struct Entry {
+  SDL_Texture* texture = nullptr;
+  uint64_t id = 0;
+  size_t bytes = 0;
+  uint64_t lastFrame = 0;
+  std::list<Key>::iterator order;  // in `recent`, most recent first
+};
+
+struct Cache {
+  std::map<Key, Entry> entries;
+  std::map<Key, uint64_t> asked;  // not made yet: the frame each was last asked for
+  std::list<Key> recent;
+  size_t bytes = 0;
+  uint64_t frame = 0;
+  uint64_t generation = 0;
+};
+
+Cache& C() {
+  static Cache cache;
+  return cache;
+}
+
+// The renderer's modulation, per channel: v * mod / 255.
+void Tint(SDL_Surface* surface, SDL_Color tint) {
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                          static_cast<size_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      Uint32 p = row[x];  // ARGB
+      Uint32 a = ((p >> 24) & 0xff) * tint.a / 255, r = ((p >> 16) & 0xff) * tint.r / 255;
+      Uint32 g = ((p >> 8) & 0xff) * tint.g / 255, b = (p & 0xff) * tint.b / 255;
+      row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+}
+
+void Drop(Cache& c, std::map<Key, Entry>::iterator it) {
+  if (c.generation == RenderDevice::generation()) SDL_DestroyTexture(it->second.texture);
+  c.bytes -= it->second.bytes;
+  c.recent.erase(it->second.order);
+  c.entries.erase(it);
+}
+
+}  // namespace
+
+ScaledTexture ScaledTextures::Get(Texture& texture, const SDL_Rect& src, int width, int height,
+                                  SDL_Color tint) {
+  Cache& c = C();
+  SDL_Renderer* renderer = RenderDevice::renderer();
+  SDL_Surface* pixels = texture.surface();
+  if (!renderer || !pixels || width <= 0 || height <= 0) return {};
+  if (c.generation != RenderDevice::generation()) {
+    Clear();  // made for another renderer, which freed them
+    c.generation = RenderDevice::generation();
+  }
+  const Uint32 packedTint =
+      (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | tint.a;
+  Key key{texture.id(), src.x, src.y, src.w, src.h, width, height, packedTint};
+  if (auto it = c.entries.find(key); it != c.entries.end()) {
+    it->second.lastFrame = c.frame;
+    c.recent.splice(c.recent.begin(), c.recent, it->second.order);
+    return {it->second.texture, it->second.id};
+  }
+  size_t bytes = static_cast<size_t>(width) * height * 4;
+  if (bytes > kBudgetBytes / 4) return {};
+  // Made once the same quad is asked for two frames running: one that is being animated
+  // (faded, grown) would otherwise make a copy every frame, used once.
+  auto [asked, fresh] = c.asked.try_emplace(key, c.frame);
+  if (fresh || asked->second + 1 < c.frame) {
+    asked->second = c.frame;
+    return {};
+  }
+  if (asked->second == c.frame) return {};
+  c.asked.erase(asked);
+  // Room is made from the least recently drawn, never from copies this frame has drawn
+  // already: they are in its draw list, to be replayed.
+  while (c.bytes + bytes > kBudgetBytes && !c.recent.empty()) {
+    auto oldest = c.entries.find(c.recent.back());
+    if (oldest->second.lastFrame == c.frame) return {};
+    Drop(c, oldest);
+  }
+  if (c.bytes + bytes > kBudgetBytes) return {};
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDrawPixelFormat);
+  if (!scaled) return {};
+  // the same filter the renderer scales with, into a surface of the final size
+  SDL_Rect from = src;
+  if (src.w == width && src.h == height) {
+    for (int y = 0; y < height; ++y) {
+      std::memcpy(static_cast<Uint8*>(scaled->pixels) + static_cast<size_t>(y) * scaled->pitch,
+                  static_cast<const Uint8*>(pixels->pixels) +
+                      static_cast<size_t>(src.y + y) * pixels->pitch +
+                      static_cast<size_t>(src.x) * 4,
+                  static_cast<size_t>(width) * 4);
+    }
+  } else if (SDL_SoftStretchLinear(pixels, &from, scaled, nullptr) != 0) {
+    SDL_FreeSurface(scaled);
+    return {};
+  }
+  if (packedTint != 0xffffffffu) Tint(scaled, tint);
+  SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, scaled);
+  SDL_FreeSurface(scaled);
+  if (!made) return {};
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  c.recent.push_front(key);
+  Entry& e = c.entries[key];
+  e = {made, Texture::NewId(), bytes, c.frame, c.recent.begin()};
+  c.bytes += bytes;
+  return {made, e.id};
+}
+
+void ScaledTextures::EndFrame() {
+  Cache& c = C();
+  std::erase_if(c.asked, [&](const auto& entry) { return entry.second < c.frame; });
+  ++c.frame;
+  while (!c.recent.empty()) {
+    auto it = c.entries.find(c.recent.back());
+    if (c.frame - it->second.lastFrame < kUnusedFrames) break;
+    Drop(c, it);
+  }
+}
+
+void ScaledTextures::Clear() {
+  Cache& c = C();
+  c.asked.clear();
+  while (!c.entries.empty()) Drop(c, c.entries.begin());
+}
+
+size_t ScaledTextures::bytes() {
+  return C().bytes;
+}

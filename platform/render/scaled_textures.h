@@ -1,0 +1,31 @@
+#pragma once
+// Textures scaled once to the size they are drawn at, and tinted once with their colour, so
+// that a quad drawn again and again is a plain copy: SDL's software renderer would otherwise
+// stretch it every frame (and a stretch clipped to a redrawn area samples other texels than
+// the whole one), and blend a tinted pixel by its slow path. Kept for the bound renderer
+// while they are drawn; the least recently drawn go past a memory budget.
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+
+class Texture;
+
+struct ScaledTexture {
+  SDL_Texture* texture = nullptr;  // nullptr: draw the source scaled as usual
+  uint64_t id = 0;
+};
+
+class ScaledTextures {
+ public:
+  // `src` of `texture` scaled to `width` x `height` pixels and multiplied by `tint` (as the
+  // renderer's colour and alpha modulation would), made when the same is asked for in two
+  // frames running; until then none (the caller draws the source scaled and tinted).
+  static ScaledTexture Get(Texture& texture, const SDL_Rect& src, int width, int height,
+                           SDL_Color tint);
+  // Called once a frame: forgets copies not drawn for a while.
+  static void EndFrame();
+  // Forgets every copy (their renderer is going).
+  static void Clear();
+  static size_t bytes();
+};

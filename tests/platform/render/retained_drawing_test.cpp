@@ -1,0 +1,130 @@
+// Retained drawing: a frame is compared with the last one drawn into the same target, only
+// what changed is redrawn, and an unchanged frame is not drawn at all.
+
+#include <gtest/gtest.h>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/frame_renderer.h"
+#include "platform/render/pixel_format.h"
+#include "platform/render/render_device.h"
+#include "platform/ui/ui_fixture.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+
+// A target of our own, so the test can scribble on it between frames.
+class RetainedDrawingTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, kDrawPixelFormat);
+    ASSERT_NE(surface, nullptr);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+  }
+  void TearDown() override {
+    RenderDevice::Bind(nullptr);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    UiTest::TearDown();
+  }
+  Uint32& Pixel(int x, int y) {
+    return static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+  }
+  bool Render() { return FrameRenderer::Render(renderer, 540, 960); }
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RetainedDrawingTest, OnlyWhatChangedIsRedrawnAndAnUnchangedFrameNotAtAll) {
+  GameObject* canvas = MakeCanvas();
+  Image* image = MakeImage(canvas, {0, 0}, {100, 100}, kRed);  // pixels 245..295, 455..505
+  ASSERT_TRUE(Render());
+  const Uint32 red = Pixel(270, 480), background = Pixel(10, 10);
+  ASSERT_NE(red, background);
+  EXPECT_FALSE(Render());
+
+  constexpr Uint32 kScribble = 0xff123456;
+  Pixel(10, 10) = kScribble;    // far from anything that changes
+  Pixel(250, 480) = kScribble;  // where the image was
+  image->GetComponent<RectTransform>()->anchoredPosition = {200, 0};  // to 345..395
+  EXPECT_TRUE(Render());
+  EXPECT_EQ(Pixel(10, 10), kScribble);
+  EXPECT_EQ(Pixel(250, 480), background);
+  EXPECT_EQ(Pixel(370, 480), red);
+
+  image->color = {0, 0, 1, 1};
+  EXPECT_TRUE(Render());
+  EXPECT_NE(Pixel(370, 480), red);
+  EXPECT_EQ(Pixel(10, 10), kScribble);
+
+  FrameRenderer::Invalidate();  // the target lost its pixels: the next frame is drawn whole
+  EXPECT_TRUE(Render());
+  EXPECT_EQ(Pixel(10, 10), background);
+}
+
+TEST(DrawListDamage, CoversWhatMovedAndGivesUpWhenTheOrderChanged) {
+  auto frame = [](std::initializer_list<SDL_FRect> rects) {
+    DrawList list;
+    Uint8 shade = 0;
+    for (const SDL_FRect& r : rects) list.Fill(r, {shade, shade, shade, 255}), shade += 40;
+    return list;
+  };
+  std::vector<SDL_Rect> damage;
+  DrawList a = frame({{0, 0, 100, 100}, {10, 10, 20, 20}});
+  ASSERT_TRUE(frame({{0, 0, 100, 100}, {10, 10, 20, 20}}).Damage(a, 540, 960, damage));
+  EXPECT_TRUE(damage.empty());
+
+  // the small rect moved: the damage covers where it was and where it is, nothing else
+  DrawList moved;
+  moved.Fill({0, 0, 100, 100}, {0, 0, 0, 255});
+  moved.Fill({60, 60, 20, 20}, {40, 40, 40, 255});
+  ASSERT_TRUE(moved.Damage(a, 540, 960, damage));
+  auto covers = [&](int x, int y) {
+    SDL_Point p{x, y};
+    for (const SDL_Rect& r : damage)
+      if (SDL_PointInRect(&p, &r)) return true;
+    return false;
+  };
+  EXPECT_TRUE(covers(15, 15));
+  EXPECT_TRUE(covers(70, 70));
+  EXPECT_FALSE(covers(45, 45));
+  EXPECT_FALSE(covers(300, 300));
+
+  // the same two commands drawn the other way round can differ anywhere they overlap
+  DrawList swapped;
+  swapped.Fill({10, 10, 20, 20}, {40, 40, 40, 255});
+  swapped.Fill({0, 0, 100, 100}, {0, 0, 0, 255});
+  EXPECT_FALSE(swapped.Damage(a, 540, 960, damage));
+
+  // a clip change is a change of pixels, even with the same drawing
+  DrawList clipped;
+  SDL_Rect clip{0, 0, 50, 50};
+  clipped.Fill({0, 0, 100, 100}, {0, 0, 0, 255});
+  clipped.SetClip(&clip);
+  clipped.Fill({10, 10, 20, 20}, {40, 40, 40, 255});
+  ASSERT_TRUE(clipped.Damage(a, 540, 960, damage));
+  EXPECT_TRUE(covers(15, 15));
+}
+
+TEST_F(UiTest, AFrameNeedingMoreScaledCopiesThanTheBudgetStillDrawsEveryQuad) {
+  // twelve full-height discs of distinct tints, 1.4 MB each as scaled copies: past the
+  // budget, the later ones draw straight from their source
+  GameObject* canvas = MakeCanvas();
+  SpritePtr disc = Sprites::Circle(256);  // not sliced: scaled whole
+  std::vector<Image*> images;
+  for (int i = 0; i < 12; ++i) {
+    Image* image = MakeImage(canvas, {0, 0}, {800, 1800}, {1, i / 12.0f, 0, 1});
+    image->sprite = disc;
+    images.push_back(image);
+  }
+  for (int frame = 0; frame < 3; ++frame) engine->Step();
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 0}), {1, 11 / 12.0f, 0, 1}));
+  images.back()->color = {0, 0, 1, 1};
+  engine->Step();
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 0}), {0, 0, 1, 1}));
+}

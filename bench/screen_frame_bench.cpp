@@ -50,7 +50,7 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 std::string ScriptWithoutQuit(const std::string& name) {
-  std::ifstream in(std::string(PT_SOURCE_DIR) + "/tests/platform/render/screens/" + name + ".txt");
+  std::ifstream in(std::string(PT_TEST_DATA_DIR) + "/platform/render/screens/" + name + ".txt");
   std::stringstream out;
   std::string line;
   while (std::getline(in, line)) {
@@ -129,7 +129,7 @@ void TimeScreen(benchmark::State& state, const ScreenCase& c) {
 
 SCREEN_BENCHMARK(Hub, {"hub", 300, 600});
 SCREEN_BENCHMARK(UnblockPlayDragging, {"unblock_play", 344, 600, true, 324, 610, 0, 30});
-SCREEN_BENCHMARK(BlockPuzzleDragging, {"block_board", 246, 600, true, 270, 500, 60, 30});
+SCREEN_BENCHMARK(BlockPuzzleDragging, {"block_board", 306, 600, true, 270, 500, 60, 30});
 SCREEN_BENCHMARK(FaceShop, {"face_shop", 300, 600});
 SCREEN_BENCHMARK(LuckyWheelDialog, {"lucky_wheel", 300, 600});
 SCREEN_BENCHMARK(LuckyWheelTurning, {"lucky_wheel_turning", 590, 240});

@@ -16,7 +16,12 @@ bool ParseInt(const std::string& text, int& out) {
 
 bool ParseCoordinate(const std::string& text, float& out, bool& fraction) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  if (ec != std::errc() || end != text.data() + text.size() || out < 0) return false;
+  // far beyond any view, yet small enough that scaling to one stays finite
+  constexpr float kMaxCoordinate = 100000;
+  if (ec != std::errc() || end != text.data() + text.size() || !(out >= 0) ||
+      out > kMaxCoordinate) {
+    return false;
+  }
   fraction = text.find('.') != std::string::npos && out <= 1.0f;
   return true;
 }

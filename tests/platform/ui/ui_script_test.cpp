@@ -24,6 +24,8 @@ TEST(InputScriptTest, MalformedLinesAreReportedWithTheirNumber) {
       {"99999999999 quit", "s line 1: not a frame number: 99999999999"},
       {"4 down 1 y", "s line 1: bad y: y"},
       {"4 down -3 1", "s line 1: bad x: -3"},
+      {"4 down 2.2e36 1", "s line 1: bad x: 2.2e36"},  // found by fuzzing: scaled to infinity
+      {"4 move 1 nan", "s line 1: bad y: nan"},
       {"4 key", "s line 1: key needs one key name"},
       {"4 key hyper", "s line 1: unknown key: hyper"},
       {"4 quit now", "s line 1: quit takes nothing after it"},

@@ -25,6 +25,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/services/app_info.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/text_file.h"
 
 namespace {
 
@@ -33,12 +34,12 @@ void OnSignal(int) {
 }
 
 bool LoadConfig(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read configuration file " + path;
+  std::string text, reason;
+  if (!ReadWholeFile(path, &text, &reason)) {
+    error = "cannot read configuration file " + path + " (" + reason + ")";
     return false;
   }
-  auto config = nlohmann::ordered_json::parse(in, nullptr, false);
+  auto config = nlohmann::ordered_json::parse(text, nullptr, false);
   if (config.is_discarded() || !config.is_object()) {
     error = "configuration file is not a JSON object: " + path;
     return false;

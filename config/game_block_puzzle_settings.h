@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "config/json_record.h"
+
 // Prices of the block puzzle's helper items.
 class ItemHelperCosts {
  public:
@@ -14,10 +16,10 @@ class ItemHelperCosts {
 
   template <class V>
   void VisitFields(V&& v) {
-    v("CostBomb", CostBomb);
-    v("CostHorizontalExp", CostHorizontalExp);
-    v("CostCrossLine", CostCrossLine);
-    v("CostDoubleCoin", CostDoubleCoin);
+    v("CostBomb", CostBomb, json_record::kAmount);
+    v("CostHorizontalExp", CostHorizontalExp, json_record::kAmount);
+    v("CostCrossLine", CostCrossLine, json_record::kAmount);
+    v("CostDoubleCoin", CostDoubleCoin, json_record::kAmount);
   }
 };
 
@@ -48,24 +50,25 @@ class GameBlockPuzzleSettings {
 
   template <class V>
   void VisitFields(V&& v) {
-    v("interval_ask_rate", interval_ask_rate);
-    v("times_restart_show_ad", times_restart_show_ad);
-    v("coin_destroy_block", coin_destroy_block);
-    v("times_lucky_spin_with_ads", times_lucky_spin_with_ads);
-    v("cost_lucky_spin", cost_lucky_spin);
-    v("interval_gift_box", interval_gift_box);
-    v("times_revive_with_ads", times_revive_with_ads);
-    v("numbers_gift_first_time", numbers_gift_first_time);
-    v("times_pause_show_ads", times_pause_show_ads);
-    v("duration_double_coin", duration_double_coin);
-    v("group_bonus_coin", group_bonus_coin);
+    v("interval_ask_rate", interval_ask_rate, json_record::kCount);
+    v("times_restart_show_ad", times_restart_show_ad, json_record::kCount);
+    v("coin_destroy_block", coin_destroy_block, json_record::kAmount);
+    v("times_lucky_spin_with_ads", times_lucky_spin_with_ads, json_record::kCount);
+    v("cost_lucky_spin", cost_lucky_spin, json_record::kAmount);
+    v("interval_gift_box", interval_gift_box, json_record::kSeconds);
+    v("times_revive_with_ads", times_revive_with_ads, json_record::kCount);
+    v("numbers_gift_first_time", numbers_gift_first_time, json_record::kCount);
+    v("times_pause_show_ads", times_pause_show_ads, json_record::kCount);
+    v("duration_double_coin", duration_double_coin, json_record::kSeconds);
+    v("group_bonus_coin", group_bonus_coin, json_record::kAmount);
     v("cost_items", cost_items);
     v("is_enable_iap", is_enable_iap);
-    v("numbers_coin_high_score", numbers_coin_high_score);
-    v("score_goal_require", score_goal_require);
-    v("cost_revive", cost_revive);
-    v("times_play_show_ads", times_play_show_ads);
-    v("percentage_giftbox_contain_block_face", percentage_giftbox_contain_block_face);
-    v("interval_times_show_free_gift", interval_times_show_free_gift);
+    v("numbers_coin_high_score", numbers_coin_high_score, json_record::kAmount);
+    v("score_goal_require", score_goal_require, json_record::kAmount);
+    v("cost_revive", cost_revive, json_record::kAmount);
+    v("times_play_show_ads", times_play_show_ads, json_record::kCount);
+    v("percentage_giftbox_contain_block_face", percentage_giftbox_contain_block_face,
+      json_record::kPercent);
+    v("interval_times_show_free_gift", interval_times_show_free_gift, json_record::kCount);
   }
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "config/json_record.h"
+
 class GameCommonSettings {
  public:
   static constexpr int kFallbackFreeCoin = 500;
@@ -30,16 +32,17 @@ class GameCommonSettings {
   void VisitFields(V&& v) {
     v("is_disable_for_release", is_disable_for_release);
     v("google_analytics_id", google_analytics_id);
-    v("gift_box_interval", gift_box_interval);
-    v("gift_box_chance_get_item", gift_box_chance_get_item);
-    v("gift_box_free_coins", gift_box_free_coins);
-    v("lucky_spin_cost", lucky_spin_cost);
-    v("lucky_spin_times_free", lucky_spin_times_free);
-    v("lucky_spin_coin_small", lucky_spin_coin_small);
-    v("lucky_spin_coin_big", lucky_spin_coin_big);
+    v("gift_box_interval", gift_box_interval, json_record::kSeconds);
+    v("gift_box_chance_get_item", gift_box_chance_get_item, json_record::kPercent);
+    v("gift_box_free_coins", gift_box_free_coins, json_record::kAmount);
+    v("lucky_spin_cost", lucky_spin_cost, json_record::kAmount);
+    v("lucky_spin_times_free", lucky_spin_times_free, json_record::kCount);
+    v("lucky_spin_coin_small", lucky_spin_coin_small, json_record::kAmount);
+    v("lucky_spin_coin_big", lucky_spin_coin_big, json_record::kAmount);
     v("is_enable_promotion_panel", is_enable_promotion_panel);
     v("promotion_data_url", promotion_data_url);
     v("is_show_lucky_spin_after_splash_ads", is_show_lucky_spin_after_splash_ads);
-    v("times_wait_show_interstitial_popup", times_wait_show_interstitial_popup);
+    v("times_wait_show_interstitial_popup", times_wait_show_interstitial_popup,
+      json_record::kCount);
   }
 };

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "config/json_record.h"
+
 class GameSettings {
  public:
   bool Ad_UseUnityAdsFirst = false;
@@ -24,18 +26,18 @@ class GameSettings {
   template <class V>
   void VisitFields(V&& v) {
     v("Ad_UseUnityAdsFirst", Ad_UseUnityAdsFirst);
-    v("CostLuckySpin", CostLuckySpin);
-    v("LuckySpinFreeMax", LuckySpinFreeMax);
-    v("IntervalFreeGiftBox", IntervalFreeGiftBox);
-    v("FreeCoinGiftBox", FreeCoinGiftBox);
-    v("BonusCoinRange", BonusCoinRange);
-    v("CostBuyHints", CostBuyHints);
-    v("PlayTimesPerFullAd", PlayTimesPerFullAd);
-    v("TotalPlayTimesToStartAskRate", TotalPlayTimesToStartAskRate);
-    v("PlayTimesAskForRate", PlayTimesAskForRate);
-    v("CoinPerStar", CoinPerStar);
-    v("TimesPlayToShowBonusMoney", TimesPlayToShowBonusMoney);
-    v("BonusCoinPlay", BonusCoinPlay);
-    v("TimesPlayToShowGuideShop", TimesPlayToShowGuideShop);
+    v("CostLuckySpin", CostLuckySpin, json_record::kAmount);
+    v("LuckySpinFreeMax", LuckySpinFreeMax, json_record::kCount);
+    v("IntervalFreeGiftBox", IntervalFreeGiftBox, json_record::kSeconds);
+    v("FreeCoinGiftBox", FreeCoinGiftBox, json_record::kAmount);
+    v("BonusCoinRange", BonusCoinRange, json_record::kAmount);
+    v("CostBuyHints", CostBuyHints, json_record::kAmount);
+    v("PlayTimesPerFullAd", PlayTimesPerFullAd, json_record::kCount);
+    v("TotalPlayTimesToStartAskRate", TotalPlayTimesToStartAskRate, json_record::kCount);
+    v("PlayTimesAskForRate", PlayTimesAskForRate, json_record::kCount);
+    v("CoinPerStar", CoinPerStar, json_record::kAmount);
+    v("TimesPlayToShowBonusMoney", TimesPlayToShowBonusMoney, json_record::kCount);
+    v("BonusCoinPlay", BonusCoinPlay, json_record::kAmount);
+    v("TimesPlayToShowGuideShop", TimesPlayToShowGuideShop, json_record::kCount);
   }
 };

@@ -103,6 +103,28 @@ void Read(const Json& value, float& out, const std::string& path) {
   Fail(path, "a number", value);
 }
 
+namespace {
+std::string Number(double v) {
+  const bool whole = std::fabs(v) < 1e15 && v == std::floor(v);
+  const Json number = whole ? Json(static_cast<int64_t>(v)) : Json(v);
+  return number.dump();
+}
+
+void Check(double value, Range range, const std::string& path) {
+  if (value >= range.min && value <= range.max) return;
+  throw JsonRecordError("cannot read " + WithPath(path) + ": " + Number(value) + " is outside " +
+                        Number(range.min) + ".." + Number(range.max));
+}
+}  // namespace
+
+void CheckRange(int value, Range range, const std::string& path) {
+  Check(value, range, path);
+}
+
+void CheckRange(float value, Range range, const std::string& path) {
+  Check(value, range, path);
+}
+
 void Read(const Json& value, std::string& out, const std::string& path) {
   if (value.is_string()) {
     out = value.get<std::string>();

@@ -8,6 +8,10 @@
 // unknown members are ignored, an enumeration is given by its number or its name, a null
 // list or nested record is absent. Anything that does not fit throws JsonRecordError naming
 // the path; callers catch it and keep their previous record.
+//
+// A number field may name its sane span as a third argument, v("CoinPerStar", CoinPerStar,
+// json_record::kAmount): a value outside it (in a list, any element) fails like a value of
+// the wrong type, so a hostile or mistyped document can never set it.
 
 #include <cstdint>
 #include <limits>
@@ -35,8 +39,35 @@ std::string Describe(const Json& value);
 
 template <class T>
 concept Record = requires(T t) {
-  t.VisitFields([](const char*, auto&) {});
+  t.VisitFields([](const char*, auto&, auto...) {});
 };
+
+struct Range {
+  double min;
+  double max;
+};
+// Coins, prices and scores: ten million keeps any sum of a few of them far from overflow.
+inline constexpr Range kAmount{0, 10'000'000};
+// Plays, times and numbers of things.
+inline constexpr Range kCount{0, 1'000'000};
+// Durations in seconds (a year at most) and in hours.
+inline constexpr Range kSeconds{0, 365.0 * 24 * 3600};
+inline constexpr Range kPercent{0, 100};
+// Multipliers of a reward.
+inline constexpr Range kFactor{0, 100};
+
+void CheckRange(int value, Range range, const std::string& path);
+void CheckRange(float value, Range range, const std::string& path);
+template <class T>
+void CheckRange(const std::vector<T>& items, Range range, const std::string& path) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    CheckRange(items[i], range, path + "[" + std::to_string(i) + "]");
+  }
+}
+template <class T>
+void CheckRange(const std::optional<T>& value, Range range, const std::string& path) {
+  if (value) CheckRange(*value, range, path);
+}
 
 // Enumerations list their names through an overload found by argument lookup:
 //   inline const auto& JsonEnumNames(AdNetwork) { return kAdNetworkNames; }
@@ -102,10 +133,12 @@ void Read(const Json& value, R& out, const std::string& path) {
     const std::string& name = entry.key();
     const Json& member = entry.value();
     bool matched = false;
-    fresh.VisitFields([&](const char* field, auto& slot) {
+    fresh.VisitFields([&](const char* field, auto& slot, auto... range) {
       if (matched || !EqualsIgnoreCase(name, field)) return;
       matched = true;
-      Read(member, slot, path.empty() ? std::string(field) : path + "." + field);
+      const std::string fieldPath = path.empty() ? std::string(field) : path + "." + field;
+      Read(member, slot, fieldPath);
+      (CheckRange(slot, range, fieldPath), ...);
     });
   }
   out = std::move(fresh);
@@ -149,7 +182,7 @@ Json Write(const R& record) {
   Json object = Json::object();
   // VisitFields is not const: walk a copy
   R copy = record;
-  copy.VisitFields([&](const char* field, auto& slot) { object[field] = Write(slot); });
+  copy.VisitFields([&](const char* field, auto& slot, auto...) { object[field] = Write(slot); });
   return object;
 }
 

@@ -69,11 +69,14 @@ Sequence RemoteServerSelf::FetchSequence() {
   if (res.isNetworkError || res.isHttpError) {
     QorLog::E(TAG, res.error);
   } else if (res.status == 200) {
-    CallbackFetchDone(res.body);
-    // stored even when unreadable, so the interval paces the endpoint either way
-    ModulePlayerPrefManager::Instance()->SaveRemoteConfigData(res.body);
-    ModulePlayerPrefManager::Instance()->SaveRemoteConfigLastTime();
-    co_return;
+    // An answer that is no document must not replace the last good one, nor its time.
+    if (std::optional<DataMap> document = DecodeDocument(res.body)) {
+      data = std::move(document);
+      RaiseFetchDone(true);
+      ModulePlayerPrefManager::Instance()->SaveRemoteConfigData(res.body);
+      ModulePlayerPrefManager::Instance()->SaveRemoteConfigLastTime();
+      co_return;
+    }
   } else {
     QorLog::E(TAG, "Error 500");
   }
@@ -85,13 +88,17 @@ void RemoteServerSelf::TryToLoadFromCache() {
   CallbackFetchDone(ModulePlayerPrefManager::Instance()->GetRemoteConfigData());
 }
 
-void RemoteServerSelf::CallbackFetchDone(const std::string& jsonData) {
-  if (jsonData.empty()) {
-    RaiseFetchDone(false);
-    return;
-  }
+bool RemoteServerSelf::CallbackFetchDone(const std::string& jsonData) {
+  std::optional<DataMap> map = jsonData.empty() ? std::nullopt : DecodeDocument(jsonData);
+  if (map) data = std::move(map);
+  RaiseFetchDone(map.has_value());
+  return map.has_value();
+}
+
+std::optional<RemoteServerBase::DataMap> RemoteServerSelf::DecodeDocument(
+    const std::string& body) const {
   try {
-    std::string plainText = Decrypt(jsonData);
+    std::string plainText = Decrypt(body);
     Json document = Json::parse(plainText);
     if (!document.is_object()) {
       throw std::runtime_error("the document is " + json_record::Describe(document) +
@@ -99,11 +106,10 @@ void RemoteServerSelf::CallbackFetchDone(const std::string& jsonData) {
     }
     DataMap map;
     for (auto& [key, value] : document.items()) map[key] = std::move(value);
-    data = std::move(map);
-    RaiseFetchDone(true);
+    return map;
   } catch (const std::exception& e) {
     QorLog::E(TAG, std::string("Fetch fail: ") + e.what());
-    RaiseFetchDone(false);
+    return std::nullopt;
   }
 }
 

@@ -3,6 +3,7 @@
 // cache interval, keeps the encrypted answer in the preferences, and serves the decrypted
 // document. Between fetches, and whenever the endpoint fails, the cached answer is used.
 
+#include <optional>
 #include <string>
 
 #include "config/remote_server_base.h"
@@ -35,8 +36,9 @@ class RemoteServerSelf : public RemoteServerBase {
 
   bool IsValidToFetch();
   void TryToLoadFromCache();
-  // Decrypts and reads `jsonData` (an answer body) and tells the listeners.
-  void CallbackFetchDone(const std::string& jsonData);
+  // Decrypts and reads `jsonData` (an answer body) and tells the listeners; false (logged)
+  // when it is not a document.
+  bool CallbackFetchDone(const std::string& jsonData);
   // Base64 text -> plaintext; throws std::runtime_error naming what failed.
   std::string Decrypt(const std::string& text) const;
 
@@ -45,6 +47,8 @@ class RemoteServerSelf : public RemoteServerBase {
 
  private:
   Sequence FetchSequence();
+  // The answer's document; logs why and gives nothing when it is not a JSON object.
+  std::optional<DataMap> DecodeDocument(const std::string& body) const;
 
   int request_ = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "config/json_record.h"
+
 class VersionActiveSetting {
  public:
   std::string version;
@@ -13,7 +15,7 @@ class VersionActiveSetting {
   template <class V>
   void VisitFields(V&& v) {
     v("version", version);
-    v("bonus_active_time", bonus_active_time);
+    v("bonus_active_time", bonus_active_time, json_record::kSeconds);
     v("is_disable_all", is_disable_all);
   }
 };

@@ -9,6 +9,7 @@
 #include "economy/popup_reward.h"
 #include "games/blockpuzzle/on_double_coin_time_counting.h"
 #include "games/physics/on_money_change.h"
+#include "platform/engine/log.h"
 #include "platform/storage/player_prefs.h"
 
 namespace {
@@ -36,7 +37,9 @@ bool MoneyManager::IsEnoughMoneyToBuy(int cost) const {
 }
 
 void MoneyManager::UseMoneyToBuy(int cost, std::function<void(bool)> onDone) {
-  if (!IsEnoughMoneyToBuy(cost)) {
+  // A negative price would pay the player (and the lowest one cannot even be negated).
+  if (cost < 0) Log::Error("refused a purchase at the negative price " + std::to_string(cost));
+  if (cost < 0 || !IsEnoughMoneyToBuy(cost)) {
     if (onDone) onDone(false);
     return;
   }

@@ -23,7 +23,7 @@ class MoneyManager : public SingletonDontDestroyMonoAuto<MoneyManager> {
   void AddMoney(int amount);
   bool IsEnoughMoneyToBuy(int cost) const;
   // Spends `cost` and reports true when the balance covers it; otherwise changes nothing and
-  // reports false. `onDone` may be empty.
+  // reports false. A negative cost is refused. `onDone` may be empty.
   void UseMoneyToBuy(int cost, std::function<void(bool)> onDone = nullptr);
   // Grants `amount`; with `showCongrats`, and only when the reward popup already exists, shows
   // it as a coin reward whose claim runs `onPopupCongratShowDone`.

@@ -107,8 +107,11 @@ void blockout::initGame() {
 
   if (manager) levelData = manager->GetLevelJsonData(data->cLevel);
   LevelEntity entity = getPuzzle(data->cLevel);
-  if (data->blockSizex <= 0 || data->blockSizey <= 0) {
-    Log::Error("blockout: level " + std::to_string(data->cLevel) + " has no board size");
+  // A bad line is refused before anything is sized from it, so it cannot exhaust memory.
+  const std::string fault = entity.Fault(data->blockSizex, data->blockSizey);
+  if (!fault.empty()) {
+    Log::Error("blockout: level " + std::to_string(data->cLevel) + " " + fault +
+               "; it is not built");
     return;
   }
   // Every template first: a missing one leaves the level unbuilt rather than half built.

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "games/unblock/block_out_data.h"
 
 namespace Game_UnblockSlide {
 
@@ -81,6 +84,44 @@ bool LevelEntity::ParseHints(const std::string& text, std::vector<Hint>* hints) 
     rest.remove_prefix(end + 1);
   }
   return true;
+}
+
+std::string LevelEntity::Fault(int width, int height) const {
+  const auto number = [](int n) { return std::to_string(n); };
+  if (width < kMinSide || width > kMaxSide || height < kMinSide || height > kMaxSide) {
+    return "has a board of " + number(width) + "x" + number(height) + " (sides " +
+           number(kMinSide) + " to " + number(kMaxSide) + ")";
+  }
+  if (pieces.empty() || KindOf(0, pieces[0]._w, pieces[0]._h) != 1) {
+    return "has no key block (a 2x1 block first)";
+  }
+  std::vector<int> owner(static_cast<size_t>(width * height), -1);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& p = pieces[i];
+    const int kind = KindOf(static_cast<int>(i), p._w, p._h);
+    const bool vertical = IsVertical(kind);
+    for (int k = 0; k < BlockOutData::LengthOf(kind); ++k) {
+      // 64 bits: a hostile coordinate near the int limit must not wrap into the board
+      const int64_t x = int64_t{p._x} + (vertical ? 0 : k);
+      const int64_t y = int64_t{p._y} + (vertical ? k : 0);
+      if (x < 0 || y < 0 || x >= width || y >= height) {
+        return "has block " + number(static_cast<int>(i)) + " outside the board";
+      }
+      int& cell = owner[static_cast<size_t>(y * width + x)];
+      if (cell >= 0) {
+        return "has block " + number(static_cast<int>(i)) + " on block " + number(cell);
+      }
+      cell = static_cast<int>(i);
+    }
+  }
+  for (size_t s = 0; s < hints.size(); ++s) {
+    const int block = hints[s].blockIndex;
+    if (block < 0 || block >= static_cast<int>(pieces.size())) {
+      return "has hint step " + number(static_cast<int>(s) + 1) + " naming no block (" +
+             number(block) + ")";
+    }
+  }
+  return {};
 }
 
 LevelEntity LevelEntity::Parse(const nlohmann::json& level) {

@@ -39,6 +39,14 @@ class LevelEntity {
   // when any other piece does not start with three integers.
   static bool ParseHints(const std::string& text, std::vector<Hint>* hints);
 
+  // Board sizes the board view can show.
+  static constexpr int kMinSide = 3;
+  static constexpr int kMaxSide = 10;
+  // What makes this level unplayable on a width x height board, or empty when nothing does:
+  // a size outside kMinSide..kMaxSide, no key block first, a block outside the board or on
+  // another, a hint step naming no block.
+  std::string Fault(int width, int height) const;
+
   // The block kind: 1 key block (2x1 at index 0), 2 horizontal 2x1 (and any unknown size),
   // 3 vertical 1x2, 4 horizontal 3x1, 5 vertical 1x3.
   static int KindOf(int index, int w, int h);

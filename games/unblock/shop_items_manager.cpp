@@ -43,19 +43,24 @@ void UnBlock_ShopItemsManager::SetCurrentUseItem(const std::string& key) {
 }
 
 std::vector<std::string> UnBlock_ShopItemsManager::GetItemsBoughtData() const {
-  const std::string text = PlayerPrefs::GetString(ItemsBoughtKey, "");
   std::vector<std::string> list;
-  if (text.empty()) return list;
-  const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  if (!parsed.is_array()) {
+  if (!ParseBoughtList(PlayerPrefs::GetString(ItemsBoughtKey, ""), &list)) {
     Log::Error(std::string("UnBlock_ShopItemsManager: unreadable ") + ItemsBoughtKey +
                ", read as empty");
-    return list;
-  }
-  for (const auto& item : parsed) {
-    if (item.is_string()) list.push_back(item.get<std::string>());
   }
   return list;
+}
+
+bool UnBlock_ShopItemsManager::ParseBoughtList(const std::string& text,
+                                               std::vector<std::string>* list) {
+  list->clear();
+  if (text.empty()) return true;
+  const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  if (!parsed.is_array()) return false;
+  for (const auto& item : parsed) {
+    if (item.is_string()) list->push_back(item.get<std::string>());
+  }
+  return true;
 }
 
 void UnBlock_ShopItemsManager::SaveBoughtItems(const std::vector<std::string>& list) {

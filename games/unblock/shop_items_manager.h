@@ -50,6 +50,10 @@ class UnBlock_ShopItemsManager : public SingletonMono<UnBlock_ShopItemsManager> 
   bool IsRandomBlock() const { return GetCurrentUseItem() == ItemRandomKey; }
   void ChangeBlockFace(SpriteRenderer* renderer, BlockFaceType faceType) const;
 
+  // The stored list of bought skins (a JSON array of key texts; other entries are skipped);
+  // false, with an empty list, when the text is no array. An empty text is no skins.
+  static bool ParseBoughtList(const std::string& text, std::vector<std::string>* list);
+
  protected:
   // Set up at creation (ItemsData is scene data), before any view asks for the faces.
   void Awake() override;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 #include "platform/engine/application.h"
+#include "platform/storage/text_file.h"
 
 namespace {
 
@@ -16,7 +16,12 @@ bool ParseInt(const std::string& text, int& out) {
 
 bool ParseCoordinate(const std::string& text, float& out, bool& fraction) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  if (ec != std::errc() || end != text.data() + text.size() || out < 0) return false;
+  // far beyond any view, yet small enough that scaling to one stays finite
+  constexpr float kMaxCoordinate = 100000;
+  if (ec != std::errc() || end != text.data() + text.size() || !(out >= 0) ||
+      out > kMaxCoordinate) {
+    return false;
+  }
   fraction = text.find('.') != std::string::npos && out <= 1.0f;
   return true;
 }
@@ -44,6 +49,10 @@ bool InputScript::Parse(std::string_view text, const std::string& source, std::s
     Event e;
     e.line = number;
     if (!ParseInt(w[0], e.frame) || e.frame < 0) return fail("not a frame number: " + w[0]);
+    if (e.frame > kMaxFrame) {
+      return fail("frame " + w[0] + " is beyond the last one a script may name (" +
+                  std::to_string(kMaxFrame) + ")");
+    }
     if (w.size() < 2) return fail("missing command");
     const std::string& cmd = w[1];
     if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "click") {
@@ -83,14 +92,12 @@ bool InputScript::Parse(std::string_view text, const std::string& source, std::s
 }
 
 bool InputScript::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read script " + path;
+  std::string text, reason;
+  if (!ReadWholeFile(path, &text, &reason)) {
+    error = "cannot read script " + path + " (" + reason + ")";
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path, error);
+  return Parse(text, path, error);
 }
 
 Vec2 InputScript::ToScreen(const Event& e, int viewWidth, int viewHeight) {

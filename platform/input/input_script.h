@@ -11,11 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input/input.h"
 #include "platform/engine/math.h"
+#include "platform/input/input.h"
 
 class InputScript {
  public:
+  // About 46 hours at 60 frames a second; keeps "frame + 1" of a click far from overflow.
+  static constexpr int kMaxFrame = 10'000'000;
+
   struct Event {
     enum class Kind { Down, Move, Up, Key, KeyUp, Quit };
     int frame = 0;

@@ -4,7 +4,8 @@
 // result is handed to its callback there, never from another thread and never from inside
 // the call that started the request.
 //
-// TLS certificates and host names are always verified; only http and https are spoken.
+// TLS certificates and host names are always verified; only http and https are spoken, and
+// a redirect of an https request must stay on https.
 
 #include <cstddef>
 #include <functional>
@@ -27,6 +28,8 @@ struct HttpRequestOptions {
   long timeoutSeconds = 60;
   // Larger answers are cut off and reported as a network error.
   size_t maxResponseBytes = size_t{8} << 20;
+  // PEM certificates to trust instead of the system's (a private endpoint); empty: the system's.
+  std::string caBundlePath;
 };
 
 class HttpClient {

@@ -40,19 +40,11 @@ const char* KindName(int kind) {
 }
 
 // Whether a failure with this code means the file itself is unusable (and so may be moved
-// aside), rather than merely busy, full or unreachable for now.
+// aside). Anything else (read-only, no permission, busy, full) leaves a healthy file that
+// must never be moved: it holds the player's coins and levels.
 bool IsDamage(int code) {
-  switch (code & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_ERROR:  // our fixed statements fail to compile only on a foreign schema
-      return true;
-    default:
-      return false;
-  }
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 // Runs a statement that yields at most one text row; the row's text goes to *result.
@@ -99,6 +91,22 @@ bool HasExpectedColumns(sqlite3* db) {
   }
   sqlite3_finalize(statement);
   return ok && count == 3;
+}
+
+// A file name as an SQLite URI: the characters a URI gives a meaning to are escaped.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '?' || c == '#' || c == '%') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[(c >> 4) & 0xf];
+      uri += kHex[c & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
 }
 
 std::string AsideName(const std::string& path) {
@@ -153,7 +161,7 @@ std::unique_ptr<PrefsStore> PrefsStore::TryOpen(const std::string& path, std::st
   };
   if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   sqlite3_extended_result_codes(db, 1);
-  // A write-protected file opens read-only without complaint; we could never save to it.
+  // A write-protected file opens read-only without complaint; Open copies it into memory.
   if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "file is read-only");
   // Another copy of the program may hold the write lock for a moment.
   sqlite3_busy_timeout(db, 2000);
@@ -174,7 +182,7 @@ std::unique_ptr<PrefsStore> PrefsStore::TryOpen(const std::string& path, std::st
 
   rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
-  if (!HasExpectedColumns(db)) return fail(SQLITE_ERROR, "table prefs has another schema");
+  if (!HasExpectedColumns(db)) return fail(SQLITE_CORRUPT, "table prefs has another schema");
 
   std::unique_ptr<PrefsStore> store(new PrefsStore(db, path));
   if (!store->Prepare(error)) {
@@ -211,7 +219,18 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
   }
 
   std::error_code ec;
-  if (damaged && fs::exists(fs::symlink_status(path, ec))) {
+  const bool exists = !path.empty() && fs::exists(fs::symlink_status(path, ec));
+  if (exists && !damaged) {
+    // A healthy file we cannot write: play on with its values, saving nothing over it.
+    std::string readError;
+    if (auto store = CopyIntoMemory(path, &readError, &damaged)) {
+      Log::Error("prefs store " + path + " cannot be written (" + error +
+                 "); playing with its values, changes are kept in memory only");
+      return store;
+    }
+    error += "; reading it: " + readError;
+  }
+  if (exists && damaged) {
     const std::string aside = AsideName(path);
     std::string moveError;
     if (!MoveAside(path, aside, &moveError)) {
@@ -227,6 +246,55 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
   Log::Error("prefs store " + path + " cannot be opened (" + error +
              "); preferences are kept in memory only");
   return OpenInMemory();
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::CopyIntoMemory(const std::string& path, std::string* error,
+                                                       bool* damaged) {
+  *damaged = false;
+  // Read-only first, so a -wal beside the file is honoured; immutable when not even the
+  // shared-memory file can be made (a write-protected folder).
+  const std::string uri = FileUri(path);
+  sqlite3* db = nullptr;
+  int rc = SQLITE_CANTOPEN;
+  for (const std::string& name : {uri, uri + "?immutable=1"}) {
+    sqlite3_close_v2(db);
+    db = nullptr;
+    rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(db, 1);
+      std::string check;
+      rc = QueryText(db, "PRAGMA quick_check", &check);
+      if (rc == SQLITE_OK && check != "ok") rc = SQLITE_CORRUPT;
+    }
+    if (rc == SQLITE_OK || IsDamage(rc)) break;
+  }
+  if (rc == SQLITE_OK && !HasExpectedColumns(db)) rc = SQLITE_CORRUPT;
+  auto store = rc == SQLITE_OK ? OpenInMemory() : nullptr;
+  sqlite3_stmt* rows = nullptr;
+  if (store) {
+    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr);
+  }
+  while (rc == SQLITE_OK) {
+    const int step = sqlite3_step(rows);
+    if (step == SQLITE_DONE) break;
+    if (step != SQLITE_ROW) {
+      rc = step;
+      break;
+    }
+    ResetOnExit reset{store->_set};
+    for (int column = 0; column < 3; ++column) {
+      sqlite3_bind_value(store->_set, column + 1, sqlite3_column_value(rows, column));
+    }
+    if (sqlite3_step(store->_set) != SQLITE_DONE) rc = SQLITE_ERROR;
+  }
+  sqlite3_finalize(rows);
+  if (rc != SQLITE_OK) {
+    *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    *damaged = IsDamage(rc);
+    store.reset();
+  }
+  sqlite3_close_v2(db);
+  return store;
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {

@@ -17,9 +17,11 @@ struct sqlite3_stmt;
 
 class PrefsStore {
  public:
-  // Opens or creates the store file. A file that cannot be opened, is damaged or has another
-  // schema is renamed to "<path>.corrupt-<unix time>" (with its -wal and -shm) and a fresh file
-  // is used; if even that fails, the result is an in-memory store. Never returns null.
+  // Opens or creates the store file. A file SQLite reports as corrupt or not a database, or
+  // one with another schema, is renamed to "<path>.corrupt-<unix time>" (with its -wal and
+  // -shm) and a fresh file is used. A healthy file that cannot be written (read-only, no
+  // permission) is copied into an in-memory store and left as it is. Whatever else fails, the
+  // result is an empty in-memory store. Every fallback logs an error line. Never returns null.
   static std::unique_ptr<PrefsStore> Open(const std::string& path);
   // A store that lives in memory only (tests, tools, fallback).
   static std::unique_ptr<PrefsStore> OpenInMemory();
@@ -55,6 +57,10 @@ class PrefsStore {
   // itself is bad rather than merely unreachable).
   static std::unique_ptr<PrefsStore> TryOpen(const std::string& path, std::string* error,
                                              bool* damaged);
+  // An in-memory store holding the rows of the file, which is only read; null with a reason
+  // (and *damaged) when it cannot be read.
+  static std::unique_ptr<PrefsStore> CopyIntoMemory(const std::string& path, std::string* error,
+                                                    bool* damaged);
   bool Prepare(std::string* error);
   // Steps the value lookup for key; true with the row ready when the key holds `kind`.
   bool Lookup(std::string_view key, Kind kind) const;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "app/program_options.h"
 
@@ -21,8 +22,20 @@ int RunProgram(const std::string& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Exit code and what the program wrote to stderr.
+std::pair<int, std::string> RunProgramForErrors(const std::string& args) {
+  std::string command = std::string(PT_BINARY_DIR) + "/puzzle-trio " + args + " 2>&1 >/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[512];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
 fs::path FreshDir(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("pt-program-" + name + "-" + std::to_string(getpid()));
+  fs::path dir =
+      fs::temp_directory_path() / ("pt-program-" + name + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   return dir;
 }
@@ -63,6 +76,24 @@ TEST(Program, UnusableConfigurationOrAssetFolderIsAnErrorWithExitCodeTwo) {
   fs::remove_all(dir);
 }
 
+TEST(Program, FolderGivenAsConfigurationOrScriptIsAOneLineErrorWithExitCodeTwo) {
+  fs::path dir = FreshDir("folders");
+  fs::create_directories(dir / "folder");
+  const std::string folder = (dir / "folder").string();
+  const std::pair<const char*, std::string> cases[] = {
+      {"--config ", "puzzle-trio: cannot read configuration file " + folder + " (is a folder)\n"},
+      {"--script ", "puzzle-trio: cannot read script " + folder + " (is a folder)\n"},
+  };
+  for (const auto& [option, error] : cases) {
+    SCOPED_TRACE(option);
+    const auto [code, output] = RunProgramForErrors("--headless --frames 1 --data-dir " +
+                                                    dir.string() + " " + option + folder);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(output, error);
+  }
+  fs::remove_all(dir);
+}
+
 TEST(ProgramOptions, ParsesAndNamesTheBadArgument) {
   const char* good[] = {"pt", "--headless", "--frames", "12", "--seed", "7", "--data-dir", "d"};
   ParseResult ok = ParseProgramOptions(8, good);
@@ -76,10 +107,9 @@ TEST(ProgramOptions, ParsesAndNamesTheBadArgument) {
     std::vector<const char*> argv;
     const char* mentions;
   };
-  for (const Case& c : {Case{{"pt", "--frames", "ten"}, "--frames"},
-                        Case{{"pt", "--seed"}, "--seed"},
-                        Case{{"pt", "--frames", "-3"}, "--frames"},
-                        Case{{"pt", "--fly"}, "--fly"}}) {
+  for (const Case& c :
+       {Case{{"pt", "--frames", "ten"}, "--frames"}, Case{{"pt", "--seed"}, "--seed"},
+        Case{{"pt", "--frames", "-3"}, "--frames"}, Case{{"pt", "--fly"}, "--fly"}}) {
     ParseResult bad = ParseProgramOptions(static_cast<int>(c.argv.size()), c.argv.data());
     EXPECT_NE(bad.error.find(c.mentions), std::string::npos) << bad.error;
   }

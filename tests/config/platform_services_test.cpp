@@ -6,6 +6,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fstream>
+#include <map>
+
 #include "platform/crypto/crypto.h"
 #include "platform/net/http_client.h"
 #include "remote_config_fixture.h"
@@ -96,6 +99,20 @@ class HttpClientTest : public RemoteConfigTest {
     EXPECT_EQ(calls, 1);
     return response.value_or(HttpResponse{});
   }
+  // Asks until the server is up (a refused connection while it starts counts for nothing).
+  HttpResponse GetOnceListening(const std::string& url, const HttpRequestOptions& options) {
+    HttpResponse last;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      std::optional<HttpResponse> response;
+      HttpClient::Get(
+          url, [&](const HttpResponse& r) { response = r; }, options);
+      StepUntil([&] { return response.has_value(); });
+      last = response.value_or(HttpResponse{});
+      if (last.error.find("onnect") == std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return last;
+  }
   LoopbackHttpServer http;
 };
 
@@ -149,43 +166,78 @@ TEST_F(HttpClientTest, OversizedAnswerRefusedAndCancelledRequestSilent) {
   EXPECT_EQ(HttpClient::PendingCount(), 0u);
 }
 
+// An openssl TLS server on loopback with a fresh self-signed certificate, answering each
+// path with the file of that name, which holds a whole HTTP answer.
+class TlsServer {
+ public:
+  explicit TlsServer(const std::map<std::string, std::string>& answers) {
+    dir_ = std::filesystem::temp_directory_path() / ("pt-tls-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    const std::string key = (dir_ / "key.pem").string();
+    cert_ = (dir_ / "cert.pem").string();
+    bool made = false;
+    openssl_cli::Run(
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+            key + " -out " + cert_ + " 2>/dev/null",
+        &made);
+    EXPECT_TRUE(made);
+    for (const auto& [name, answer] : answers) std::ofstream(dir_ / name) << answer;
+    {
+      LoopbackHttpServer probe;  // a free port, handed to the TLS server
+      port_ = probe.port();
+    }
+    const std::string command =
+        "cd '" + dir_.string() +
+        "' && exec openssl s_server -quiet -HTTP -accept 127.0.0.1:" + std::to_string(port_) +
+        " -cert cert.pem -key key.pem";
+    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+    EXPECT_EQ(posix_spawnp(&pid_, "sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+  }
+  ~TlsServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    std::filesystem::remove_all(dir_);
+  }
+  std::string Url(const std::string& path) const {
+    return "https://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  const std::string& certificate() const { return cert_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string cert_;
+  int port_ = 0;
+  pid_t pid_ = 0;
+};
+
 TEST_F(HttpClientTest, UntrustedCertificateIsRefused) {
-  auto dir = std::filesystem::temp_directory_path() / ("pt-tls-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::string key = (dir / "key.pem").string(), cert = (dir / "cert.pem").string();
-  bool made = false;
-  openssl_cli::Run(
-      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
-      "-addext subjectAltName=IP:127.0.0.1 -keyout " +
-          key + " -out " + cert + " 2>/dev/null",
-      &made);
-  ASSERT_TRUE(made);
-  int port;
-  {
-    LoopbackHttpServer probe;  // a free port, handed to the TLS server
-    port = probe.port();
-  }
-  std::string accept = "127.0.0.1:" + std::to_string(port);
-  const char* argv[] = {"openssl", "s_server",   "-quiet", "-www",      "-accept", accept.c_str(),
-                        "-cert",   cert.c_str(), "-key",   key.c_str(), nullptr};
-  pid_t server = 0;
-  ASSERT_EQ(posix_spawnp(&server, "openssl", nullptr, nullptr, const_cast<char**>(argv), environ),
-            0);
-  std::string url = "https://127.0.0.1:" + std::to_string(port) + "/";
-  // retry while the server comes up: only a certificate refusal counts
-  std::string error;
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    std::optional<HttpResponse> response;
-    HttpClient::Get(url, [&](const HttpResponse& r) { response = r; });
-    StepUntil([&] { return response.has_value(); });
-    error = response ? response->error : "";
-    if (error.find("certificate") != std::string::npos) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  kill(server, SIGTERM);
-  waitpid(server, nullptr, 0);
-  std::filesystem::remove_all(dir);
-  EXPECT_NE(error.find("certificate"), std::string::npos) << error;
+  TlsServer tls({{"ok", "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok"}});
+  const HttpResponse r = GetOnceListening(tls.Url("/ok"), {});
+  EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
+}
+
+TEST_F(HttpClientTest, RedirectsOfAnHttpsRequestStayOnHttps) {
+  http.SetAnswer(200, "plain");
+  const auto redirect = [](const std::string& to) {
+    return "HTTP/1.0 302 Found\r\nLocation: " + to + "\r\nContent-Length: 0\r\n\r\n";
+  };
+  TlsServer tls({{"ok", "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok"},
+                 {"to-http", redirect(http.Url("/"))},
+                 {"to-https", redirect("/ok")}});
+  HttpRequestOptions trusting;
+  trusting.caBundlePath = tls.certificate();
+
+  const HttpResponse secure = GetOnceListening(tls.Url("/to-https"), trusting);
+  EXPECT_EQ(secure.status, 200) << secure.error;
+  EXPECT_EQ(secure.body, "ok");
+
+  const HttpResponse downgraded = GetOnceListening(tls.Url("/to-http"), trusting);
+  EXPECT_TRUE(downgraded.isNetworkError) << downgraded.status << " " << downgraded.body;
+  EXPECT_NE(downgraded.body, "plain");
+  EXPECT_EQ(http.RequestCount(), 0u);
 }
 
 }  // namespace

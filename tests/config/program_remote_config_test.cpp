@@ -165,6 +165,13 @@ TEST_F(ProgramTest, ToolServesTheAnswerToAnyRequestOnLoopback) {
   pid_t server = 0;
   ASSERT_EQ(posix_spawn(&server, tool.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ),
             0);
+  struct StopOnExit {
+    pid_t pid;
+    ~StopOnExit() {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  } stop{server};
   std::optional<HttpResponse> response;
   for (int attempt = 0; attempt < 100 && (!response || response->status != 200); ++attempt) {
     response.reset();
@@ -173,11 +180,31 @@ TEST_F(ProgramTest, ToolServesTheAnswerToAnyRequestOnLoopback) {
     while (!response) HttpClient::Poll(10);
     if (response->status != 200) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  kill(server, SIGTERM);
-  waitpid(server, nullptr, 0);
   ASSERT_TRUE(response.has_value());
   EXPECT_EQ(response->status, 200) << response->error;
   EXPECT_EQ(response->body, "QUJD");
+
+  // A client that sends half a request and waits is dropped, and the next one is answered.
+  const int stuck = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  ASSERT_EQ(::connect(stuck, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  const std::string half = "POST / HTTP/1.1\r\nContent-Length: 10\r\n";
+  ASSERT_EQ(::send(stuck, half.data(), half.size(), 0), static_cast<ssize_t>(half.size()));
+  response.reset();
+  HttpRequestOptions patient;
+  patient.timeoutSeconds = 20;  // far beyond the server's limit for one request
+  HttpClient::PostForm(
+      "http://127.0.0.1:" + portText + "/", {{"data", "{}"}},
+      [&](const HttpResponse& r) { response = r; }, patient);
+  while (!response) HttpClient::Poll(10);
+  EXPECT_EQ(response->status, 200) << response->error;
+  EXPECT_EQ(response->body, "QUJD");
+  char byte;
+  EXPECT_EQ(::recv(stuck, &byte, 1, 0), 0);  // closed without an answer
+  ::close(stuck);
 }
 
 }  // namespace

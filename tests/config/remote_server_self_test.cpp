@@ -184,7 +184,7 @@ TEST_F(RemoteServerSelfTest, AnswersOtherThan200FallBackToTheCache) {
   }
 }
 
-TEST_F(RemoteServerSelfTest, UnreadableAnswerIsStoredAnywayAndReportsNoDocument) {
+TEST_F(RemoteServerSelfTest, UnreadableAnswerKeepsTheCacheAndItsTimeAndFallsBackToIt) {
   struct Case {
     const char* name;
     std::string body;
@@ -202,16 +202,21 @@ TEST_F(RemoteServerSelfTest, UnreadableAnswerIsStoredAnywayAndReportsNoDocument)
     results.clear();
     lines.clear();
     PlayerPrefs::DeleteAll();
+    const std::string cached = Encrypted(kDocument);
+    StoreCache(cached, 2 * 3600);
+    const int cachedTime = PlayerPrefs::GetInt(PrefKeys::kRemoteConfigLastTime);
     http.SetAnswer(200, c.body);
+    const size_t asked = http.RequestCount();
     RemoteServerSelf* server = MakeServer(http.Url(), 1);
     server->Fetch();
     ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
-    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(http.RequestCount(), asked + 1);
+    EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(Count(LogLevel::Error, std::string("[REMOTE SELF] Fetch fail: ")), 1) << AllLines();
     EXPECT_NE(AllLines().find(c.failure), std::string::npos) << AllLines();
-    EXPECT_FALSE(server->Data().has_value());
-    EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::kRemoteCofigKey), c.body);
-    EXPECT_GT(PlayerPrefs::GetInt(PrefKeys::kRemoteConfigLastTime), 0);
+    EXPECT_EQ(server->GetData("GameSettings"), R"({"CoinPerStar":80})");
+    EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::kRemoteCofigKey), cached);
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kRemoteConfigLastTime), cachedTime);
     // the key and IV never reach the log
     EXPECT_EQ(AllLines().find(kTestKey), std::string::npos);
     EXPECT_EQ(AllLines().find(kTestIv), std::string::npos);

@@ -141,6 +141,16 @@ TEST_F(RemoteSettingsManagerTest, UnreadableKeyKeepsItsRecordAndTheOthersAreStil
        "[REMOTE CONFIG] Get setting fail with error: \n"},
       {"integer out of range", {{"CoinPerStar", 4294967296}}, "[REMOTE CONFIG] Get setting fail"},
       {"not an object", {1, 2}, "[REMOTE CONFIG] Get setting fail with error: \n"},
+      {"negative amount",
+       {{"CoinPerStar", -100}},
+       "[REMOTE CONFIG] Get setting fail with error: \ncannot read CoinPerStar: -100 is outside "
+       "0..10000000"},
+      {"smallest integer", {{"CoinPerStar", -2147483648}}, "[REMOTE CONFIG] Get setting fail"},
+      {"absurd price", {{"CostLuckySpin", 2147483647}}, "[REMOTE CONFIG] Get setting fail"},
+      {"negative duration", {{"IntervalFreeGiftBox", -1.5}}, "[REMOTE CONFIG] Get setting fail"},
+      {"negative list element",
+       {{"BonusCoinRange", {100, -5}}},
+       "[REMOTE CONFIG] Get setting fail with error: \ncannot read BonusCoinRange[1]"},
       {"undefined enumeration in a later key", {{"CoinPerStar", 80}}, nullptr},
   };
   for (const Case& c : cases) {
@@ -163,6 +173,25 @@ TEST_F(RemoteSettingsManagerTest, UnreadableKeyKeepsItsRecordAndTheOthersAreStil
     EXPECT_EQ(loadedEvents, 1);
     DestroyImmediate(m->gameObject());
   }
+}
+
+TEST_F(RemoteSettingsManagerTest, OutOfRangeNumbersInEveryRecordKeepTheConfiguredRecord) {
+  RemoteSettingsManager* m = Start(
+      Json{{"GameCommonSettings", {{"lucky_spin_cost", 5}, {"gift_box_chance_get_item", 101}}},
+           {"GameBlockPuzzleSettings", {{"cost_items", {{"CostBomb", -1}}}}},
+           {"GameBrainPhysicsSettings", {{"gold_mutilple_first_3stars", -2}}},
+           {"VersionActiveSetting", {{"bonus_active_time", -60}}}});
+  EXPECT_EQ(m->GameCommonSettings.lucky_spin_cost, 42);
+  EXPECT_EQ(m->GameBlockPuzzleSettings.cost_revive, 9);
+  EXPECT_EQ(m->GameBrainPhysicsSettings.gold_per_star, 11);
+  EXPECT_EQ(m->VersionActiveSetting.bonus_active_time, 5);
+  EXPECT_EQ(Count(LogLevel::Error, "[REMOTE CONFIG] Get setting fail with error: \ncannot read "),
+            4)
+      << AllLines();
+  EXPECT_TRUE(Logged(LogLevel::Error,
+                     "[REMOTE CONFIG] Get setting fail with error: \ncannot read "
+                     "cost_items.CostBomb: -1 is outside 0..10000000"))
+      << AllLines();
 }
 
 TEST_F(RemoteSettingsManagerTest, GameVersionIsAQuotedStringOrANumber) {

@@ -89,6 +89,14 @@ TEST_F(WalletTest, PurchasesSpendOnlyWhatTheBalanceCovers) {
   EXPECT_EQ(wallet->GetMoney(), 30);
   EXPECT_TRUE(wallet->IsEnoughMoneyToBuy(30));
   EXPECT_FALSE(wallet->IsEnoughMoneyToBuy(31));
+
+  // a negative price neither pays the player nor, at the lowest int, wraps into a spend
+  results.clear();
+  for (int cost : {-100, INT_MIN}) {
+    wallet->UseMoneyToBuy(cost, [&](bool ok) { results.push_back(ok); });
+  }
+  EXPECT_EQ(results, (std::vector<bool>{false, false}));
+  EXPECT_EQ(wallet->GetMoney(), 30);
 }
 
 TEST_F(WalletTest, BonusCoinShowsTheCongratulationOnlyWhenThePopupExists) {

@@ -52,6 +52,7 @@ TEST(CatalogueTest, EveryHintIsAShortestSolutionOfItsLevel) {
     ASSERT_FALSE(entity.pieces.empty());
     ASSERT_EQ(LevelEntity::KindOf(0, entity.pieces[0]._w, entity.pieces[0]._h), 1);
     ASSERT_TRUE(IsValidLayout(puzzle));
+    ASSERT_EQ(entity.Fault(puzzle.width, puzzle.height), "");
     ASSERT_FALSE(entity.hints.empty());
 
     std::vector<SolverStep> steps;

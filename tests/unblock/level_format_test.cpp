@@ -83,5 +83,60 @@ TEST_F(UnblockTest, AMalformedHintStillPlaysWithNoHintSteps) {
   EXPECT_TRUE(manager()->IsPlaying());
 }
 
+TEST_F(UnblockTest, UnplayableLevelLinesAreRefusedWithALineNamingTheLevel) {
+  struct Case {
+    const char* line;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {R"({"w":200000,"h":200000,"b":[{"x":0,"y":2,"w":2,"h":1}],"e":{"x":4,"y":2}})",
+       "has a board of 200000x200000"},
+      {R"({"w":2,"h":4,"b":[{"x":0,"y":2,"w":2,"h":1}],"e":{"x":2,"y":2}})", "has a board of 2x4"},
+      {R"({"w":4,"h":11,"b":[{"x":0,"y":2,"w":2,"h":1}],"e":{"x":4,"y":2}})",
+       "has a board of 4x11"},
+      {R"({"w":4,"h":4,"b":[],"e":{"x":4,"y":2}})", "has no key block"},
+      {R"({"w":4,"h":4,"b":[{"x":0,"y":0,"w":1,"h":2}],"e":{"x":4,"y":2}})", "has no key block"},
+      {R"({"w":4,"h":4,"b":[{"x":3,"y":2,"w":2,"h":1}],"e":{"x":4,"y":2}})",
+       "has block 0 outside the board"},
+      {R"({"w":4,"h":4,"b":[{"x":0,"y":2,"w":2,"h":1},{"x":2147483647,"y":0,"w":3,"h":1}]})",
+       "has block 1 outside the board"},
+      {R"({"w":4,"h":4,"b":[{"x":0,"y":2,"w":2,"h":1},{"x":1,"y":-1,"w":1,"h":2}]})",
+       "has block 1 outside the board"},
+      {R"({"w":4,"h":4,"b":[{"x":0,"y":2,"w":2,"h":1},{"x":1,"y":1,"w":1,"h":3}]})",
+       "has block 1 on block 0"},
+      {R"({"w":4,"h":4,"b":[{"x":0,"y":2,"w":2,"h":1}],"e":{"x":4,"y":2},"c":"0,2,2;1,0,0"})",
+       "has hint step 2 naming no block (1)"},
+      {R"({"w":4,"h":4,"b":[{"x":0,"y":2,"w":2,"h":1}],"c":"-1,2,2"})",
+       "has hint step 1 naming no block (-1)"},
+  };
+  std::vector<std::string> lines;
+  for (const Case& c : cases) lines.push_back(c.line);
+  lines.push_back(Levels()[3]);  // a good level still plays after them
+  WriteCatalogue(lines);
+  manager()->LoadCatalogue();
+  std::vector<std::string> errors;
+  const int listener = Log::AddListener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].line);
+    errors.clear();
+    Play(static_cast<int>(i));
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string expected = "blockout: level " + std::to_string(i) + " " + cases[i].fault;
+    EXPECT_TRUE(errors[0].starts_with(expected)) << errors[0];
+    EXPECT_NE(errors[0].find("; it is not built"), std::string::npos) << errors[0];
+    EXPECT_EQ(manager()->BlockOut->gridContainer->transform().childCount(), 0);
+    EXPECT_TRUE(manager()->IsPlaying());
+  }
+  errors.clear();
+  Play(static_cast<int>(std::size(cases)));
+  EXPECT_TRUE(errors.empty());
+  Drag(0, {2, 0});
+  engine->StepSeconds(1.2);
+  EXPECT_EQ(Seen::endings, 1);
+  Log::RemoveListener(listener);
+}
+
 }  // namespace
 }  // namespace unblock_test

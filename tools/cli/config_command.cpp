@@ -5,10 +5,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -72,15 +74,31 @@ bool IsJsonObject(std::string_view text) {
   return !json.is_discarded() && json.is_object();
 }
 
-// Reads one request (head and body) so the client sees its whole request taken.
-void ReadRequest(int client) {
+// One client at a time: a request must arrive whole within this time and size, so a stuck
+// or endless client cannot hold the others up.
+constexpr int kRequestMilliseconds = 2000;
+constexpr size_t kMaxRequestBytes = size_t{1} << 20;
+
+// Reads one request (head and body) so the client sees its whole request taken; false when
+// it does not come whole in time.
+bool ReadRequest(int client) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kRequestMilliseconds);
   std::string data;
   char buffer[4096];
+  auto receive = [&]() -> bool {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd ready{client, POLLIN, 0};
+    if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+    const ssize_t n = ::recv(client, buffer, sizeof(buffer), 0);
+    if (n <= 0 || data.size() + static_cast<size_t>(n) > kMaxRequestBytes) return false;
+    data.append(buffer, static_cast<size_t>(n));
+    return true;
+  };
   size_t headEnd;
   while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
-    ssize_t n = ::recv(client, buffer, sizeof(buffer), 0);
-    if (n <= 0) return;
-    data.append(buffer, static_cast<size_t>(n));
+    if (!receive()) return false;
   }
   size_t length = 0;
   std::string head = data.substr(0, headEnd);
@@ -88,12 +106,10 @@ void ReadRequest(int client) {
   if (size_t at = head.find("content-length:"); at != std::string::npos) {
     length = std::strtoul(head.c_str() + at + 15, nullptr, 10);
   }
-  size_t have = data.size() - headEnd - 4;
-  while (have < length) {
-    ssize_t n = ::recv(client, buffer, sizeof(buffer), 0);
-    if (n <= 0) return;
-    have += static_cast<size_t>(n);
+  while (data.size() - headEnd - 4 < length) {
+    if (!receive()) return false;
   }
+  return true;
 }
 
 int Serve(const std::string& file, int port) {
@@ -115,7 +131,14 @@ int Serve(const std::string& file, int port) {
   for (;;) {
     int client = ::accept(listener, nullptr, nullptr);
     if (client < 0) continue;
-    ReadRequest(client);
+    if (!ReadRequest(client)) {
+      std::fprintf(stderr, "dropped a request that did not arrive whole in time\n");
+      ::close(client);
+      continue;
+    }
+    // a client that stops reading cannot hold the answer up either
+    timeval sendLimit{kRequestMilliseconds / 1000, 0};
+    ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof(sendLimit));
     std::string body;
     // read at every request, so an edited answer is served at once
     bool found = ReadFile(file, body);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -262,6 +263,55 @@ TEST_F(PrefsStoreTest, UnreachableFileFallsBackToMemory) {
   EXPECT_TRUE(store->IsInMemory());
   store->SetInt("k", 3);
   EXPECT_EQ(store->GetInt("k"), 3);
+}
+
+// A store this process cannot write, as the player would meet it: the file or its folder
+// write-protected. Root ignores modes, so the check then runs as "nobody".
+TEST_F(PrefsStoreTest, HealthyStoreThatCannotBeWrittenKeepsItsValuesAndStaysInPlace) {
+  struct Case {
+    const char* name;
+    fs::perms filePerms;
+    fs::perms dirPerms;
+  };
+  const fs::perms r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms rx = r | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  const Case cases[] = {
+      {"read-only file", r, rx | fs::perms::owner_write},
+      {"read-only folder", r | fs::perms::owner_write, rx},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      auto store = PrefsStore::Open(path);
+      WriteSample(*store);
+    }
+    const std::string before = ReadBytes(path);
+    fs::permissions(path, c.filePerms);
+    fs::permissions(dir, c.dirPerms);
+    EXPECT_EXIT(
+        {
+          if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+          std::vector<std::string> childErrors;
+          Log::AddListener([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) childErrors.emplace_back(line);
+          });
+          auto store = PrefsStore::Open(path);
+          const bool kept = store->GetInt("coins") == 1250 &&
+                            store->GetString("json") == R"({"levels":[1,2,3]})" &&
+                            store->GetFloat("scroll") == 0.1f;
+          store->SetInt("coins", 1300);  // the session goes on in memory
+          const bool playable = store->GetInt("coins") == 1300;
+          std::fprintf(stderr, "kept=%d playable=%d errors=%zu\n", kept, playable,
+                       childErrors.size());
+          _exit(kept && playable && childErrors.size() == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(dir, fs::perms::owner_all);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(AsideFiles().empty());
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(PrefsStore::Open(path)->GetInt("coins"), 1250);
+  }
 }
 
 TEST(PrefsStore, ReadWithAnotherKindGivesTheDefault) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/application.h"
-#include "platform/input/input_script.h"
 #include "platform/engine/time.h"
+#include "platform/input/input_script.h"
 #include "platform/ui/button.h"
 #include "ui_fixture.h"
 
@@ -17,8 +17,15 @@ TEST(InputScriptTest, MalformedLinesAreReportedWithTheirNumber) {
       {"# intro\n\n2 jump 1 1", "s line 3: unknown command: jump"},
       {"x down 1 1", "s line 1: not a frame number: x"},
       {"-1 down 1 1", "s line 1: not a frame number: -1"},
+      {"2147483647 click 1 1",
+       "s line 1: frame 2147483647 is beyond the last one a script may name (10000000)"},
+      {"1 quit\n10000001 key a",
+       "s line 2: frame 10000001 is beyond the last one a script may name (10000000)"},
+      {"99999999999 quit", "s line 1: not a frame number: 99999999999"},
       {"4 down 1 y", "s line 1: bad y: y"},
       {"4 down -3 1", "s line 1: bad x: -3"},
+      {"4 down 2.2e36 1", "s line 1: bad x: 2.2e36"},  // found by fuzzing: scaled to infinity
+      {"4 move 1 nan", "s line 1: bad y: nan"},
       {"4 key", "s line 1: key needs one key name"},
       {"4 key hyper", "s line 1: unknown key: hyper"},
       {"4 quit now", "s line 1: quit takes nothing after it"},
@@ -34,7 +41,9 @@ TEST(InputScriptTest, MalformedLinesAreReportedWithTheirNumber) {
   std::string error;
   InputScript missing;
   EXPECT_FALSE(missing.Load("/nonexistent/script.txt", error));
-  EXPECT_EQ(error, "cannot read script /nonexistent/script.txt");
+  EXPECT_EQ(error, "cannot read script /nonexistent/script.txt (No such file or directory)");
+  EXPECT_FALSE(missing.Load("/", error));
+  EXPECT_EQ(error, "cannot read script / (is a folder)");
 }
 
 TEST(InputScriptTest, CoordinatesArePixelsOfTheReferenceViewOrFractions) {

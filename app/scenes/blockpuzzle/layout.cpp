@@ -9,30 +9,12 @@
 
 namespace blockpuzzle_layout {
 
-void Place(Component* widget, Vec2 position) {
-  widget->GetComponent<RectTransform>()->anchoredPosition = position;
-}
-
-void Place(GameObject* object, Vec2 position) {
-  object->GetComponent<RectTransform>()->anchoredPosition = position;
-}
-
 Label* AddText(GameObject* parent, const std::string& text, float size, Color color, Vec2 at,
                Vec2 box, bool bold) {
-  Label* label = UiStyle::AddLabel(parent, text, size, color, box);
-  label->bold = bold;
-  label->wrapping = false;
+  // the block puzzle's texts lie over its buttons and the board, so they never take a press
+  Label* label = screen_layout::AddText(parent, text, size, color, at, box, bold);
   label->raycastTarget = false;
-  Place(label, at);
   return label;
-}
-
-Button* AddButton(GameObject* parent, const std::string& name, const std::string& text, Vec2 size,
-                  Color color, Vec2 at) {
-  Button* button = UiStyle::AddButton(parent, text, size, color);
-  button->gameObject()->SetName(name);
-  Place(button, at);
-  return button;
 }
 
 void AddCoinIcon(GameObject* parent, Vec2 at, float size) {

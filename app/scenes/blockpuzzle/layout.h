@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/screen_layout.h"
 #include "core/menu_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/sprite.h"
@@ -32,12 +33,11 @@ inline constexpr const char* kSkinUseEntry = "blockpuzzle/SkinUseEntry";
 inline constexpr const char* kPopupFreeGift = "blockpuzzle/PopupFreeGift";
 inline constexpr const char* kMenuLuckyWheel = "blockpuzzle/MenuLuckyWheel";
 
-void Place(Component* widget, Vec2 position);
-void Place(GameObject* object, Vec2 position);
+using screen_layout::AddButton;
+using screen_layout::Place;
+// A one-line label that lets presses through to what lies under it.
 Label* AddText(GameObject* parent, const std::string& text, float size, Color color, Vec2 at,
                Vec2 box, bool bold = false);
-Button* AddButton(GameObject* parent, const std::string& name, const std::string& text, Vec2 size,
-                  Color color, Vec2 at);
 // A coin icon beside a label, for costs.
 void AddCoinIcon(GameObject* parent, Vec2 at, float size);
 // Runs `action` on `target` when the button is clicked and the target still lives.

@@ -87,7 +87,7 @@ std::unique_ptr<GameObject> BuildMenuShop() {
 
 std::unique_ptr<GameObject> BuildPopupGameReadyShop() {
   std::unique_ptr<GameObject> root;
-  GameObject* card = NewDialogView(root, "BlockPuzzleGameReady", {900, 1500});
+  GameObject* card = NewDialogView(root, "BlockPuzzleGameReady", {900, 1560});
   auto* popup = root->AddComponent<PopupGameReadyShop>();
   popup->DestroyWhenClosed = false;
   AddText(card, "Ready?", UiStyle::kHeadingSize, UiPalette::text, {0, 670}, {800, 100}, true);
@@ -101,7 +101,7 @@ std::unique_ptr<GameObject> BuildPopupGameReadyShop() {
   popup->shopItemUITemplate = kShopEntry;
 
   GameObject* gift = UiStyle::AddPanel(card, {780, 170}, Rgb(0xE8F8F0));
-  Place(gift, {0, -370});
+  Place(gift, {0, -350});
   Image* icon = UiStyle::AddImage(gift, "IconFreeGift", {120, 120}, Color::White());
   icon->preserveAspect = true;
   icon->raycastTarget = false;
@@ -112,11 +112,11 @@ std::unique_ptr<GameObject> BuildPopupGameReadyShop() {
        &PopupGameReadyShop::OnClickButtonFreeItem);
   popup->panelFreeGift = gift;
 
-  Bind(AddButton(card, "Play", "Play", {520, 150}, UiPalette::success, {0, -560}), popup,
+  Bind(AddButton(card, "Play", "Play", {520, 150}, UiPalette::success, {0, -530}), popup,
        &PopupGameReadyShop::OnClickButtonPlay);
-  Bind(AddButton(card, "Home", "Home", {230, 110}, UiPalette::primary, {-300, -680}), popup,
+  Bind(AddButton(card, "Home", "Home", {230, 110}, UiPalette::primary, {-300, -690}), popup,
        &PopupGameReadyShop::OnClickButtonHome);
-  Button* skins = AddButton(card, "Skins", "Skins", {230, 110}, UiPalette::purple, {300, -680});
+  Button* skins = AddButton(card, "Skins", "Skins", {230, 110}, UiPalette::purple, {300, -690});
   skins->AddOnClick([] { BlockPuzzle_MenuShopItem::Show(); });
   return root;
 }

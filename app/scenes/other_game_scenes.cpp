@@ -1,6 +1,7 @@
 #include "app/scenes/game_art.h"
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/scene_kit.h"
+#include "core/back_key.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -21,8 +22,10 @@ GameObject* AddGameHome(Scene& scene, const std::string& name, Color top,
   Label* note = UiStyle::AddLabel(screen, "The levels are on their way.", UiStyle::kBodySize,
                                   UiPalette::textMuted);
   note->GetComponent<RectTransform>()->anchoredPosition = {0, -140};
-  scene_kit::AddSceneButton(screen, "Back to hub", {0, -560}, {620, UiStyle::kButtonHeight},
-                            UiPalette::accent, GameScenes::Scene_StartGame);
+  Button* back =
+      scene_kit::AddSceneButton(screen, "Back to hub", {0, -560}, {620, UiStyle::kButtonHeight},
+                                UiPalette::accent, GameScenes::Scene_StartGame);
+  screen->AddComponent<BackKeyAction>()->button = back;
   return screen;
 }
 

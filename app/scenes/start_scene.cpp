@@ -11,6 +11,7 @@
 #include "app/scenes/unblock/unblock_scene.h"
 #include "config/popup_update_notice.h"
 #include "config/remote_config_services.h"
+#include "core/back_key.h"
 #include "core/button_sound_status.h"
 #include "core/popup_common.h"
 #include "core/sound_manager.h"
@@ -19,6 +20,7 @@
 #include "games/unblock/menu_home.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -122,6 +124,11 @@ void BuildStartScene(Scene& scene) {
   subtitleRect->SetAnchors({0.5f, 1}, {0.5f, 1});
   subtitleRect->anchoredPosition = {0, -360};
   AddSoundButton(screen);
+  // back on the hub itself asks before leaving the game
+  screen->AddComponent<BackKeyAction>()->action = [] {
+    PopupCommon::Show(
+        "Quit Puzzle Trio?", [] { Application::Quit(); }, nullptr);
+  };
   // the coin balance of all games, top left across from the sound switch
   GameObject* corner = UiStyle::AddUiObject(screen, "BalanceCorner", {380, 120});
   corner->GetComponent<RectTransform>()->SetAnchors({0, 1}, {0, 1});

@@ -14,7 +14,7 @@ bool FullScreenAdShowing() {
   for (SandboxNetwork network :
        {SandboxNetwork::AdMob, SandboxNetwork::UnityAds, SandboxNetwork::IronSource}) {
     SandboxAdNetwork* driver = SandboxAdNetwork::Of(network, false);
-    if (driver && driver->IsShowingFullScreen()) return true;
+    if (driver && driver->HoldsBackKey()) return true;
   }
   return false;
 }

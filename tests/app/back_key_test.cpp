@@ -22,7 +22,7 @@ TEST(BackKey, GoesBackOnEveryUnblockScreenAndAsksBeforeQuitting) {
                  "220 click 270 630\n"  // the level list
                  "270 key escape\n"     // -> the unblock home
                  "310 click 270 630\n"
-                 "360 click 90 222\n"   // level 1
+                 "360 click 90 265\n"   // level 1
                  "430 key escape\n"     // -> the unblock home
                  "470 key escape\n"     // -> the hub
                  "510 key escape\n"     // the quit question

@@ -341,7 +341,7 @@ void SandboxAdNetwork::ShowBanner(AdPosition position) {
   float y = position == AdPosition::Top ? 1.0f : position == AdPosition::Center ? 0.5f : 0.0f;
   rect->SetAnchors({0, y}, {1, y});
   rect->pivot = {0.5f, y};
-  rect->sizeDelta = {0, 170};
+  rect->sizeDelta = {0, kBannerHeight};
   rect->anchoredPosition = {0, 0};
   Image* face = UiStyle::AddImage(strip, "Face", {}, brandColor);
   face->GetComponent<RectTransform>()->Stretch();

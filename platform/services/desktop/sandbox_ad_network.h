@@ -45,6 +45,7 @@ class SandboxAdNetwork : public Component {
  public:
   static constexpr int kAdSortingOrder = 32500;  // above dialogs and the loading panel
   static constexpr int kBannerSortingOrder = 31000;
+  static constexpr float kBannerHeight = 170;  // canvas units
 
   SandboxNetwork network = SandboxNetwork::AdMob;
   std::string displayName;

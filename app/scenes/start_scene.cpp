@@ -60,19 +60,22 @@ Button* AddGameCard(GameObject* screen, float y, const std::string& name,
   picture->GetComponent<RectTransform>()->anchoredPosition = {-280, 0};
   art(picture, size);
 
-  Label* title =
-      UiStyle::AddLabel(card, name, UiStyle::kHeadingSize * 0.9f, UiPalette::text, {560, 100});
+  // the name, the line and the button share one left edge, clear of the picture
+  const float textLeft = -90, textWidth = 530;
+  const float textX = textLeft + textWidth / 2;
+  Label* title = UiStyle::AddLabel(card, name, UiStyle::kHeadingSize * 0.9f, UiPalette::text,
+                                   {textWidth, 100});
   title->bold = true;
   title->wrapping = false;
   title->alignment = TextAlignment::Left;
-  title->GetComponent<RectTransform>()->anchoredPosition = {160, 110};
+  title->GetComponent<RectTransform>()->anchoredPosition = {textX, 110};
   Label* line =
-      UiStyle::AddLabel(card, tagline, UiStyle::kSmallSize, UiPalette::textMuted, {520, 100});
+      UiStyle::AddLabel(card, tagline, UiStyle::kSmallSize, UiPalette::textMuted, {textWidth, 100});
   line->alignment = TextAlignment::Left;
-  line->GetComponent<RectTransform>()->anchoredPosition = {160, 10};
+  line->GetComponent<RectTransform>()->anchoredPosition = {textX, 10};
   Button* play = UiStyle::AddButton(card, "Play", {320, 130}, color);
   play->gameObject()->SetName("Play " + name);
-  play->GetComponent<RectTransform>()->anchoredPosition = {60, -110};
+  play->GetComponent<RectTransform>()->anchoredPosition = {textLeft + 160, -110};
   return play;
 }
 

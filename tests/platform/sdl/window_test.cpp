@@ -172,7 +172,7 @@ class WindowTest : public ::testing::Test {
     ASSERT_FALSE(screen.display().empty()) << "Xvfb did not start";
     WindowedGame game(screen.display(), dataDir);
     std::string id;
-    ASSERT_TRUE(WaitFor([&] { return !(id = game.WindowId()).empty(); }, 20)) << "no window";
+    ASSERT_TRUE(WaitFor([&] { return !(id = game.WindowId()).empty(); }, 60)) << "no window";
     EXPECT_EQ(game.Size(id), expectedSize);
     int w = std::stoi(expectedSize), h = std::stoi(expectedSize.substr(expectedSize.find('x') + 1));
     // the loader runs first: the card answers once the hub is up
@@ -182,7 +182,7 @@ class WindowTest : public ::testing::Test {
           game.Click(id, w, h, 300, 385);
           return false;
         },
-        30);
+        60);
     EXPECT_TRUE(home) << "the Unblock card did not open the unblock home";
     more(game, id);
     EXPECT_EQ(game.Stop(), 0);

@@ -36,6 +36,7 @@ void MenuAskForRate::Awake() {
     buttonCancel->AddOnClick([self] {
       if (self) self->OnClickCancel();
     });
+  backButton = buttonCancel;
 }
 
 void MenuAskForRate::OnClickAccept() {

@@ -48,6 +48,21 @@ bool LoadConfig(const std::string& path, std::string& error) {
   return true;
 }
 
+// The window size the player last left the window at, kept in the data folder.
+constexpr const char* kWindowSizeFile = "window-size.txt";
+
+bool ReadRememberedSize(const std::string& dataDir, int& width, int& height) {
+  std::ifstream in(dataDir + "/" + kWindowSizeFile);
+  std::string text;
+  return in >> text && ParseWindowSize(text, width, height);
+}
+
+void RememberSize(const std::string& dataDir, int width, int height) {
+  std::ofstream out(dataDir + "/" + kWindowSizeFile);
+  out << width << "x" << height << "\n";
+  if (!out) Log::Error("cannot keep the window size in " + dataDir);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,7 +125,9 @@ int main(int argc, char** argv) {
     };
     bool ready = true;
     if (options.headless) {
-      offscreen = std::make_unique<HeadlessBackend>(540, 960);
+      offscreen =
+          std::make_unique<HeadlessBackend>(options.windowWidth ? options.windowWidth : 540,
+                                            options.windowHeight ? options.windowHeight : 960);
       ready = offscreen->ok();
       if (ready) {
         offscreen->Attach(engine);
@@ -120,7 +137,10 @@ int main(int argc, char** argv) {
       }
     } else {
       window = std::make_unique<SdlBackend>();
-      ready = window->Open("Puzzle Trio", 540, 960, error);
+      // --window is taken as asked; a remembered size still has to fit today's display
+      int width = options.windowWidth, height = options.windowHeight;
+      if (!width) ReadRememberedSize(dataDir, width, height);
+      ready = window->Open("Puzzle Trio", width, height, !options.windowWidth, error);
       if (ready) {
         window->Attach(engine);
         window->SetInputSource(feedScript);
@@ -153,6 +173,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "puzzle-trio: cannot write screenshot %s\n",
                      options.screenshotPath.c_str());
         exitCode = 1;
+      }
+      int keptWidth = 0, keptHeight = 0;
+      if (window && !options.windowWidth && window->PlayerSize(keptWidth, keptHeight)) {
+        RememberSize(dataDir, keptWidth, keptHeight);
       }
     }
   }

@@ -20,7 +20,7 @@ bool ParseNumber(std::string_view text, T& out) {
 const char* ProgramUsage() {
   return "usage: puzzle-trio [--data-dir DIR] [--assets DIR] [--config FILE] [--scene NAME]\n"
          "                   [--seed N] [--headless] [--frames N] [--script FILE]\n"
-         "                   [--screenshot FILE.png]";
+         "                   [--screenshot FILE.png] [--window WxH]";
 }
 
 ParseResult ParseProgramOptions(int argc, const char* const* argv) {
@@ -61,6 +61,12 @@ ParseResult ParseProgramOptions(int argc, const char* const* argv) {
         return result;
       }
       o.seed = seed;
+    } else if (arg == "--window") {
+      if (!value(text)) return result;
+      if (!ParseWindowSize(text, o.windowWidth, o.windowHeight)) {
+        result.error = "--window: not a size like 540x960: " + text;
+        return result;
+      }
     } else if (arg == "--frames") {
       if (!value(text)) return result;
       if (!ParseNumber(text, o.frames) || o.frames < 0) {
@@ -75,6 +81,18 @@ ParseResult ParseProgramOptions(int argc, const char* const* argv) {
   return result;
 }
 
+bool ParseWindowSize(std::string_view text, int& width, int& height) {
+  size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  int w = 0, h = 0;
+  if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+  auto fits = [](int side) { return side >= 100 && side <= 10000; };
+  if (!fits(w) || !fits(h)) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
     return std::string(xdg) + "/puzzle-trio";
@@ -85,4 +103,6 @@ std::string DefaultDataDir() {
   return "puzzle-trio-data";
 }
 
-std::string DefaultConfigPath() { return AssetLocator::Path("config/app_config.json"); }
+std::string DefaultConfigPath() {
+  return AssetLocator::Path("config/app_config.json");
+}

@@ -28,6 +28,7 @@ std::string PopupUpdateNotice::DescriptionText(const VersionData& data) {
 }
 
 void PopupUpdateNotice::Start() {
+  backButton = buttonClose;
   Handle<PopupUpdateNotice> self = this;
   if (buttonClose) buttonClose->AddOnClick([] { Hide(); });
   if (buttonUpdate)

@@ -12,6 +12,7 @@
 #include "core/shared_events.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/type_name.h"
+#include "platform/ui/button.h"
 
 template <class T = void>
 class Dialog;
@@ -23,6 +24,9 @@ class Dialog<void> : public Component {
   bool IsTopOverAll = false;
   bool IsIgnoreNativeAds = false;
   bool IsAcceptFullAd = false;
+  // What the back key presses on a dialog that keeps the default OnBackPressed: a popup's
+  // cancel or close button. Empty: back does nothing here.
+  Handle<Button> backButton;
 
   virtual void OnDialogBecameVisible() = 0;
   virtual void OnBackPressed() = 0;
@@ -34,8 +38,13 @@ class Dialog<void> : public Component {
   int DrawingOrder() const;
   void SetDrawingOrder(int order);
   bool IsViewVisible() const { return gameObject()->activeInHierarchy(); }
+  // Between Close() and the end of the hide transition.
+  bool IsClosing() const { return isClosing_; }
 
   static constexpr int kTopOverAllOrder = 30000;
+
+ protected:
+  bool isClosing_ = false;
 };
 
 using DialogBase = Dialog<>;
@@ -61,10 +70,12 @@ class Dialog : public DialogBase {
       instance_->gameObject()->SetActive(true);
     }
     T* dialog = instance_.get();
+    dialog->isClosing_ = false;
     if (MenuManager* manager = MenuManager::Instance()) manager->OpenDialog(dialog);
     DialogAds::OnDialogShownOrHidden(dialog->IsIgnoreNativeAds);
     if (MenuTransition* transition = dialog->menuTransition()) transition->Show(nullptr);
     if (dialog->IsTopOverAll) dialog->SetDrawingOrder(kTopOverAllOrder);
+    Log::Info("Dialog open: " + ShortTypeName<T>());
     OnDialogOpen opened;
     opened.type = ShortTypeName<T>();
     opened.isAcceptFullAd = dialog->IsAcceptFullAd;
@@ -74,6 +85,8 @@ class Dialog : public DialogBase {
   static void Close() {
     if (!instance_) return;
     T* dialog = instance_.get();
+    if (!dialog->isClosing_) Log::Info("Dialog close: " + ShortTypeName<T>());
+    dialog->isClosing_ = true;
     DialogAds::OnDialogShownOrHidden(dialog->IsIgnoreNativeAds);
     if (MenuTransition* transition = dialog->menuTransition()) {
       Handle<T> closing = dialog;
@@ -89,7 +102,9 @@ class Dialog : public DialogBase {
   }
 
   void OnDialogBecameVisible() override {}
-  void OnBackPressed() override {}
+  void OnBackPressed() override {
+    if (Button* button = backButton.get()) button->Click();
+  }
 
  protected:
   // Creation step; a dialog that overrides it calls this first.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/back_key.h"
 #include "core/dialog.h"
 #include "platform/engine/scene.h"
 #include "platform/input/input.h"
@@ -64,5 +65,5 @@ void MenuManager::CloseDialog(DialogBase* dialog) {
 
 void MenuManager::Update() {
   if (!Input::GetKeyDown(KeyCode::Escape)) return;
-  if (DialogBase* front = FrontDialog()) front->OnBackPressed();
+  BackKey::Press(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The scene's dialog manager: holds the dialog templates, keeps the open dialogs in opening
-// order, brings each newly opened one to the front and passes the back key to the front one.
+// order, brings each newly opened one to the front and passes the back key on (see
+// back_key.h).
 
 #include <string>
 #include <typeindex>

@@ -14,13 +14,16 @@ void PopupCommon::Show(const std::string& description, std::function<void()> onA
 }
 
 void PopupCommon::Start() {
+  backButton = buttonCancel;
   Handle<PopupCommon> self = this;
-  if (buttonAccept) buttonAccept->AddOnClick([self] {
-    if (self) self->OnClickAccept();
-  });
-  if (buttonCancel) buttonCancel->AddOnClick([self] {
-    if (self) self->OnClickCancel();
-  });
+  if (buttonAccept)
+    buttonAccept->AddOnClick([self] {
+      if (self) self->OnClickAccept();
+    });
+  if (buttonCancel)
+    buttonCancel->AddOnClick([self] {
+      if (self) self->OnClickCancel();
+    });
 }
 
 void PopupCommon::OnClickAccept() {

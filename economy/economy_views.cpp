@@ -238,12 +238,13 @@ std::unique_ptr<GameObject> EconomyViews::BuildPopupNotEnoughMoney() {
   bonus->bold = true;
   Place(bonus, {0, -150});
   popup->textMoneyBonus = bonus;
+  // wide enough that "No thanks" keeps a margin inside its button
   Button* cancel =
-      UiStyle::AddButton(card, "No thanks", {340, UiStyle::kButtonHeight}, UiPalette::textMuted);
-  Place(cancel, {-190, -320});
+      UiStyle::AddButton(card, "No thanks", {370, UiStyle::kButtonHeight}, UiPalette::textMuted);
+  Place(cancel, {-200, -320});
   Button* accept =
-      UiStyle::AddButton(card, "Watch", {340, UiStyle::kButtonHeight}, UiPalette::success);
-  Place(accept, {190, -320});
+      UiStyle::AddButton(card, "Watch", {370, UiStyle::kButtonHeight}, UiPalette::success);
+  Place(accept, {200, -320});
   popup->buttonCancel = cancel;
   popup->buttonAccept = accept;
   return root;

@@ -20,6 +20,7 @@ void PopupFreeCoin::Awake() {
   Dialog<PopupFreeCoin>::Awake();
   if (defination) defination->Init(labelInfor.get(), iconItem.get(), iconCoin.get());
   if (buttonCancel) buttonCancel->AddOnClick([] { Hide(); });
+  backButton = buttonCancel;
   Handle<PopupFreeCoin> self = this;
   if (buttonClaim)
     buttonClaim->AddOnClick([self] {

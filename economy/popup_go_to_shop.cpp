@@ -17,4 +17,5 @@ void PopupGoToShop::Awake() {
       Hide();
     });
   if (buttonCancel) buttonCancel->AddOnClick([] { Hide(); });
+  backButton = buttonCancel;
 }

@@ -26,6 +26,7 @@ std::string PopupNotEnoughMoney::BonusText(int amount) {
 void PopupNotEnoughMoney::Awake() {
   Dialog<PopupNotEnoughMoney>::Awake();
   if (buttonCancel) buttonCancel->AddOnClick([] { Hide(); });
+  backButton = buttonCancel;
   Handle<PopupNotEnoughMoney> self = this;
   if (buttonAccept)
     buttonAccept->AddOnClick([self] {

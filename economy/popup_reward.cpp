@@ -42,6 +42,7 @@ void PopupReward::Awake() {
     buttonClaim->AddOnClick([self] {
       if (self) self->OnClickClaim();
     });
+  backButton = buttonClaim;  // back claims: a reward is never dropped
 }
 
 void PopupReward::OnClickClaim() {

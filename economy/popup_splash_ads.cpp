@@ -14,5 +14,6 @@ void PopupSplashAds::Awake() {
   Log::Info("Money add: " + std::to_string(coinBonus));
   MoneyManager::Instance()->AddMoney(coinBonus);
   if (buttonClose) buttonClose->AddOnClick([] { Hide(); });
+  backButton = buttonClose;
   RewardAds::ShowNative("default", {0.98f, 0.5f}, 1);
 }

@@ -3,5 +3,6 @@
 #include "platform/ui/button.h"
 
 void PopupGameList::Start() {
+  backButton = buttonCancel;
   if (buttonCancel) buttonCancel->AddOnClick([] { Hide(); });
 }

@@ -11,6 +11,7 @@
 #include "app/scenes/unblock/unblock_scene.h"
 #include "config/popup_update_notice.h"
 #include "config/remote_config_services.h"
+#include "core/back_key.h"
 #include "core/button_sound_status.h"
 #include "core/popup_common.h"
 #include "core/sound_manager.h"
@@ -19,6 +20,7 @@
 #include "games/unblock/menu_home.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -59,19 +61,22 @@ Button* AddGameCard(GameObject* screen, float y, const std::string& name,
   picture->GetComponent<RectTransform>()->anchoredPosition = {-280, 0};
   art(picture, size);
 
-  Label* title =
-      UiStyle::AddLabel(card, name, UiStyle::kHeadingSize * 0.9f, UiPalette::text, {560, 100});
+  // the name, the line and the button share one left edge, clear of the picture
+  const float textLeft = -90, textWidth = 530;
+  const float textX = textLeft + textWidth / 2;
+  Label* title = UiStyle::AddLabel(card, name, UiStyle::kHeadingSize * 0.9f, UiPalette::text,
+                                   {textWidth, 100});
   title->bold = true;
   title->wrapping = false;
   title->alignment = TextAlignment::Left;
-  title->GetComponent<RectTransform>()->anchoredPosition = {160, 110};
+  title->GetComponent<RectTransform>()->anchoredPosition = {textX, 110};
   Label* line =
-      UiStyle::AddLabel(card, tagline, UiStyle::kSmallSize, UiPalette::textMuted, {520, 100});
+      UiStyle::AddLabel(card, tagline, UiStyle::kSmallSize, UiPalette::textMuted, {textWidth, 100});
   line->alignment = TextAlignment::Left;
-  line->GetComponent<RectTransform>()->anchoredPosition = {160, 10};
+  line->GetComponent<RectTransform>()->anchoredPosition = {textX, 10};
   Button* play = UiStyle::AddButton(card, "Play", {320, 130}, color);
   play->gameObject()->SetName("Play " + name);
-  play->GetComponent<RectTransform>()->anchoredPosition = {60, -110};
+  play->GetComponent<RectTransform>()->anchoredPosition = {textLeft + 160, -110};
   return play;
 }
 
@@ -123,6 +128,11 @@ void BuildStartScene(Scene& scene) {
   subtitleRect->SetAnchors({0.5f, 1}, {0.5f, 1});
   subtitleRect->anchoredPosition = {0, -360};
   AddSoundButton(screen);
+  // back on the hub itself asks before leaving the game
+  screen->AddComponent<BackKeyAction>()->action = [] {
+    PopupCommon::Show(
+        "Quit Puzzle Trio?", [] { Application::Quit(); }, nullptr);
+  };
   // the coin balance of all games, top left across from the sound switch
   GameObject* corner = UiStyle::AddUiObject(screen, "BalanceCorner", {380, 120});
   corner->GetComponent<RectTransform>()->SetAnchors({0, 1}, {0, 1});

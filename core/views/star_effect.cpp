@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/templates.h"
+#include "platform/engine/time.h"
 #include "platform/engine/tween.h"
 
 void StarEffect::ShowStars(int count) {
@@ -12,6 +13,13 @@ void StarEffect::ShowStars(int count) {
     if (star) star->SetActive(false);
   }
   running_ = StartSequence(Reveal(count));
+  int shown = std::min(count, static_cast<int>(stars.size()));
+  revealEnds_ =
+      Time::realtimeSinceStartup() + (shown > 0 ? (shown - 1) * intervalStar + animateDuration : 0);
+}
+
+bool StarEffect::IsRevealing() const {
+  return gameObject()->activeInHierarchy() && Time::realtimeSinceStartup() < revealEnds_;
 }
 
 Sequence StarEffect::Reveal(int count) {

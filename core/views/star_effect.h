@@ -16,9 +16,12 @@ class StarEffect : public Component {
 
   // Starts again from hidden stars if already running.
   void ShowStars(int count);
+  // Until the last star of the latest ShowStars has landed (real time).
+  bool IsRevealing() const;
 
  private:
   Sequence Reveal(int count);
   void AnimateStar(GameObject* star);
   SequenceHandle running_;
+  double revealEnds_ = 0;
 };

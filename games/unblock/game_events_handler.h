@@ -1,6 +1,6 @@
 #pragma once
-// After each finished unblock level: the one-time shop suggestion, then the paced free-coin
-// offer.
+// After each finished unblock level, once the end screen's stars have all landed: the
+// one-time shop suggestion, else the paced free-coin offer (one offer per end screen).
 
 #include "core/shared_events.h"
 #include "platform/engine/game_object.h"

@@ -6,10 +6,11 @@
 #include "games/unblock/level_data_manager.h"
 #include "games/unblock/popup_unlock_level.h"
 #include "platform/ui/label.h"
+#include "platform/ui/style.h"
 
 namespace Game_UnblockSlide {
 
-void UnBlock_ItemUILevel::Fill(int levelIndex, std::function<void(int)> onSelected) {
+void UnBlock_ItemUILevel::Fill(int levelIndex, std::function<void(int)> onSelected, bool isNext) {
   index = levelIndex;
   OnSelected = std::move(onSelected);
   if (Label* number = labelLevelNumber.get()) number->SetText(std::to_string(index + 1));
@@ -20,6 +21,10 @@ void UnBlock_ItemUILevel::Fill(int levelIndex, std::function<void(int)> onSelect
   }
   const bool unlocked = progress && progress->IsLevelUnlocked(index);
   if (GameObject* lock = lockStatusButton.get()) lock->SetActive(!unlocked);
+  if (Label* number = labelLevelNumber.get()) {
+    number->color = unlocked ? UiPalette::text : UiPalette::textMuted;
+  }
+  if (GameObject* marker = nextMarker.get()) marker->SetActive(isNext);
 }
 
 void UnBlock_ItemUILevel::OnTap() {

@@ -5,10 +5,12 @@
 
 #include "games/unblock/game_manager.h"
 #include "games/unblock/item_ui_level_list.h"
+#include "games/unblock/level_data_manager.h"
 #include "games/unblock/menu_home.h"
 #include "platform/engine/tween.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "platform/ui/scroll_list.h"
 
 namespace Game_UnblockSlide {
@@ -39,10 +41,22 @@ void UnBlock_MenuChooseLevel::Show() {
   list->gameObject()->SetActive(true);
   const int perRow = std::max(1, menu->cellsPerRow);
   const int models = static_cast<int>(menu->levelItemModels.size());
+  menu->nextLevel_ = FirstUnsolvedLevel();
+  if (Label* progress = menu->labelProgress.get()) {
+    progress->SetText(std::to_string(SolvedLevels()) + " / " + std::to_string(models) + " solved");
+  }
   list->SetItemCount((models + perRow - 1) / perRow);
   list->Refresh();
-  const float to =
-      PlayerPrefs::GetFloat(KeySaveLastScrollPosition, PrefKeys::kKeySaveLastScrollDefault);
+  float to = PlayerPrefs::GetFloat(KeySaveLastScrollPosition, PrefKeys::kKeySaveLastScrollDefault);
+  if (menu->nextLevel_ >= 0) {
+    // the list moves on down to the next level to play when that is below the view; a player
+    // who browsed ahead stays where they were
+    const float row =
+        list->paddingTop + static_cast<float>(menu->nextLevel_ / perRow) * list->Stride();
+    if (row + list->rowHeight > to + list->ViewportHeight()) {
+      to = row - list->paddingTop;
+    }
+  }
   Handle<ScrollList> target = list;
   menu->tweenedOffset_ = list->scrollOffset();
   menu->scrollTween_ =
@@ -71,6 +85,26 @@ void UnBlock_MenuChooseLevel::OnBackPressed() {
   Hide();
 }
 
+int UnBlock_MenuChooseLevel::FirstUnsolvedLevel() {
+  UnBlock_GameManager* manager = UnBlock_GameManager::Instance();
+  UnBlock_LevelDataManager* progress = UnBlock_LevelDataManager::Instance();
+  if (!manager || !progress) return -1;
+  for (int i = 0; i < manager->GetTotalLevels(); ++i) {
+    if (progress->GetLevelData(i).recordMove == LevelData::kNoRecord) return i;
+  }
+  return -1;
+}
+
+int UnBlock_MenuChooseLevel::SolvedLevels() {
+  UnBlock_LevelDataManager* progress = UnBlock_LevelDataManager::Instance();
+  if (!progress) return 0;
+  int solved = 0;
+  for (const auto& [index, data] : progress->LevelDataGroup) {
+    if (data.recordMove != LevelData::kNoRecord) ++solved;
+  }
+  return solved;
+}
+
 void UnBlock_MenuChooseLevel::BindRow(GameObject* rowView, int row) {
   auto* cells = rowView ? rowView->GetComponent<UnBlock_ItemUILevelList>() : nullptr;
   if (!cells) return;
@@ -82,7 +116,8 @@ void UnBlock_MenuChooseLevel::BindRow(GameObject* rowView, int row) {
     const bool shown = model < static_cast<int>(levelItemModels.size());
     cell->gameObject()->SetActive(shown);
     if (shown) {
-      cell->Fill(levelItemModels[model].index, levelItemModels[model].OnSelectedLevelItem);
+      cell->Fill(levelItemModels[model].index, levelItemModels[model].OnSelectedLevelItem,
+                 levelItemModels[model].index == nextLevel_);
     }
   }
 }

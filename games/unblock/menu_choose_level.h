@@ -13,6 +13,8 @@
 class Button;
 class ScrollList;
 
+class Label;
+
 namespace Game_UnblockSlide {
 
 class UnBlock_MenuChooseLevel : public Dialog<UnBlock_MenuChooseLevel> {
@@ -20,11 +22,17 @@ class UnBlock_MenuChooseLevel : public Dialog<UnBlock_MenuChooseLevel> {
   Handle<Button> buttonBack;
   Handle<ScrollList> infinityScrollView;
   Handle<GameObject> PanelContentLevel;
+  Handle<Label> labelProgress;  // "12 / 1000 solved"; may stay empty
   static constexpr const char* KeySaveLastScrollPosition = PrefKeys::kKeySaveLastScroll;
   std::vector<LevelItemModel> levelItemModels;
   int cellsPerRow = 4;
 
+  // Opens the list where it was left, moved on to the first unsolved level when that is
+  // below the view, and rings that level.
   static void Show();
+  // The first level without a record, or -1 when every level is solved.
+  static int FirstUnsolvedLevel();
+  static int SolvedLevels();
   static void Hide();
   void OnBackPressed() override;
 
@@ -39,6 +47,7 @@ class UnBlock_MenuChooseLevel : public Dialog<UnBlock_MenuChooseLevel> {
   void OnSelectLevel(int index);
 
   TweenHandle scrollTween_;
+  int nextLevel_ = -1;
   float tweenedOffset_ = 0;
 };
 

@@ -31,7 +31,14 @@ class UnBlock_MenuGamePlaying : public Dialog<UnBlock_MenuGamePlaying> {
 
   static void Show();
   static void Hide();
-  void OnBackPressed() override { BackToHome(); }
+  // Back is the screen's back button, so both act alike.
+  void OnBackPressed() override {
+    if (Button* back = buttonBack.get()) {
+      back->Click();
+    } else {
+      BackToHome();
+    }
+  }
 
   void BackToHome();
   // The hint button: at once when paid for this level, else after a rewarded video.

@@ -45,6 +45,12 @@ void UnBlock_MenuHome::Start() {
 }
 
 void UnBlock_MenuHome::OnBackPressed() {
+  // the gift panel on this screen is a popup of its own: back closes it first
+  GameObject* panel = giftPanel.get();
+  if (panel && panel->activeInHierarchy()) {
+    if (Button* cancel = buttonGiftCancel.get()) cancel->Click();
+    return;
+  }
   Hide();
   if (onLeaveGame) onLeaveGame();
 }

@@ -78,7 +78,15 @@ SdlBackend::~SdlBackend() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlBackend::Open(const std::string& title, int width, int height, std::string& error) {
+void SdlBackend::FitPortrait(int areaWidth, int areaHeight, int& width, int& height) {
+  // whole multiples of 9x16 keep the ratio exact
+  int unit = std::max(1, std::min(areaWidth / 9, areaHeight / 16));
+  width = unit * 9;
+  height = unit * 16;
+}
+
+bool SdlBackend::Open(const std::string& title, int width, int height, bool fitDisplay,
+                      std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start video: ") + SDL_GetError();
     return false;
@@ -87,12 +95,39 @@ bool SdlBackend::Open(const std::string& title, int width, int height, std::stri
   // touches arrive as finger events; SDL's mouse copies of them would press twice
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_Rect usable{0, 0, 0, 0};
+  bool knowsDisplay = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+  auto fits = [&](int top, int bottom) {
+    return width > 0 && height > 0 && width <= usable.w && height + top + bottom <= usable.h;
+  };
+  if (fitDisplay && knowsDisplay && !fits(0, 0)) FitPortrait(usable.w, usable.h, width, height);
+  if (width <= 0 || height <= 0) {
+    width = 540;
+    height = 960;
+  }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
+  // the title bar counts too: known only once the window is up
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (fitDisplay && knowsDisplay &&
+      SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && !fits(top, bottom)) {
+    FitPortrait(usable.w - left - right, usable.h - top - bottom, width, height);
+    SDL_SetWindowSize(window_, width, height);
+  }
+  if (knowsDisplay) {
+    SDL_SetWindowPosition(window_, usable.x + std::max(0, (usable.w - width) / 2),
+                          usable.y + top + std::max(0, (usable.h - top - bottom - height) / 2));
+  }
+  ownWidth_ = width;
+  ownHeight_ = height;
+  Log::Info("window " + std::to_string(width) + "x" + std::to_string(height) +
+            (knowsDisplay ? " in a usable area of " + std::to_string(usable.w) + "x" +
+                                std::to_string(usable.h)
+                          : std::string()));
   SDL_SetWindowMinimumSize(window_, 180, 180);
   renderer_ = SDL_CreateRenderer(
       window_, -1,
@@ -179,9 +214,17 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+      if (event.window.event == SDL_WINDOWEVENT_RESIZED &&
+          (event.window.data1 != ownWidth_ || event.window.data2 != ownHeight_)) {
+        resizedByPlayer_ = true;
+      }
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      if (event.key.keysym.sym == SDLK_F11) {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) ToggleFullScreen();
+        break;
+      }
       KeyCode key = FromSdlKey(event.key.keysym.sym);
       if (key == KeyCode::None) break;
       if (event.type == SDL_KEYDOWN) {
@@ -245,6 +288,8 @@ void SdlBackend::RenderFrame() {
     drawnOrientation_ = orientation;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
+    ownWidth_ = h;
+    ownHeight_ = w;
     SDL_SetWindowSize(window_, h, w);  // turn the window with the game
     UpdateViewport();
   }
@@ -259,6 +304,22 @@ void SdlBackend::RenderFrame() {
   SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, target_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::ToggleFullScreen() {
+  if (!window_) return;
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Log::Error(std::string("cannot change full screen: ") + SDL_GetError());
+  }
+  UpdateViewport();
+}
+
+bool SdlBackend::PlayerSize(int& width, int& height) const {
+  if (!window_ || !resizedByPlayer_) return false;
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return false;
+  SDL_GetWindowSize(window_, &width, &height);
+  return width > 0 && height > 0;
 }
 
 bool SdlBackend::ReadPixels(RgbaImage& out) {

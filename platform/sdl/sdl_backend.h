@@ -1,7 +1,8 @@
 #pragma once
-// The desktop window: a resizable portrait window (540x960 by default) whose game view is
-// letterboxed to keep 9:16 (16:9 in landscape). Drawn with an accelerated renderer with vsync,
-// else the software one. Mouse and touch feed the one pointer; window close quits.
+// The desktop window: a resizable portrait window, by default the largest 9:16 size that fits
+// the display's usable area, whose game view is letterboxed to keep 9:16 (16:9 in landscape).
+// F11 toggles full screen. Drawn with an accelerated renderer with vsync, else the software
+// one. Mouse and touch feed the one pointer; window close quits.
 
 #include <functional>
 #include <string>
@@ -21,8 +22,15 @@ class SdlBackend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
-  // Opens the window; false with `error` set when no window can be had.
-  bool Open(const std::string& title, int width, int height, std::string& error);
+  // Opens the window at width x height; with `fitDisplay`, a size of 0 or one larger than the
+  // display's usable area becomes the largest 9:16 size that fits it. False with `error` set
+  // when no window can be had.
+  bool Open(const std::string& title, int width, int height, bool fitDisplay, std::string& error);
+  // The largest portrait 9:16 size in whole pixels inside an area (at least 9x16).
+  static void FitPortrait(int areaWidth, int areaHeight, int& width, int& height);
+  // The window's size when the player resized it (not in full screen); false otherwise.
+  bool PlayerSize(int& width, int& height) const;
+  void ToggleFullScreen();
   // Plugs event polling and drawing into the engine's frame; also the screen capture source.
   void Attach(Engine& engine);
   void Detach();
@@ -48,5 +56,7 @@ class SdlBackend {
   Engine* engine_ = nullptr;
   bool videoStarted_ = false;
   int drawnOrientation_ = 0;  // the Screen orientation the window was last shaped for
+  bool resizedByPlayer_ = false;
+  int ownWidth_ = 0, ownHeight_ = 0;  // the last size this backend set itself
   std::function<void()> inputSource_;
 };

@@ -42,6 +42,8 @@ class ScrollList : public Component,
   float MaxOffset() const;
   // Scrolls so the item's row is at the top (as far as the list allows).
   void ScrollToIndex(int index);
+  float ViewportHeight() const;
+  float Stride() const { return rowHeight + spacing; }
 
   GameObject* content() const { return content_.get(); }
   // Rows made so far (live, shown or pooled).
@@ -60,8 +62,6 @@ class ScrollList : public Component,
 
  private:
   void Layout();
-  float ViewportHeight() const;
-  float Stride() const { return rowHeight + spacing; }
   std::unique_ptr<GameObject> MakeRow();
 
   Handle<GameObject> content_;

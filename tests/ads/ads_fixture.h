@@ -86,7 +86,8 @@ class AdsTest : public ::testing::Test {
     Json config = Json::object();
     config["AdManager"] = {{"testDeviceId", "0123456789ABCDEF0123456789ABCDEF"},
                            {"Settings", std::move(settings)}};
-    Json box = {{"loadDelay", 0.1}, {"videoSeconds", 1}, {"interstitialSeconds", 1}};
+    Json box = {
+        {"loadDelay", 0.1}, {"videoSeconds", 1}, {"interstitialSeconds", 1}, {"closeDelay", 0.2}};
     for (auto& [key, value] : sandbox.items()) box[key] = value;
     config["AdSandbox"] = box;
     config["NativeAdController"] = {{"colorCodeTitle", "#FF0000"}, {"colorCodeBody", "#336699"}};
@@ -116,11 +117,13 @@ class AdsTest : public ::testing::Test {
   static SandboxAdNetwork* Sandbox(SandboxNetwork network) {
     return SandboxAdNetwork::Of(network, false);
   }
-  // Presses the close button of the network's open test ad; false when none is open.
-  static bool PressClose(SandboxNetwork network) {
+  // Presses the close button of the network's open test ad once it shows; false when no ad is
+  // open.
+  bool PressClose(SandboxNetwork network) {
     SandboxAdNetwork* sandbox = Sandbox(network);
     GameObject* view = sandbox ? sandbox->FullScreenView() : nullptr;
     if (!view) return false;
+    StepUntil([sandbox] { return sandbox->IsCloseShown(); });
     for (Button* button : view->GetComponentsInChildren<Button>()) {
       if (button->gameObject()->name() == "CloseButton") {
         button->Click();

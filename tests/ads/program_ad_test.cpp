@@ -13,9 +13,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 
 #include "platform/assets/asset_locator.h"
-#include <string>
 
 namespace fs = std::filesystem;
 
@@ -74,31 +74,41 @@ uint32_t Pixel(const fs::path& png, int x, int y) {
   return rgb;
 }
 
-TEST_F(ProgramAdTest, TheTestAdIsDrawnOverTheHub) {
-  fs::path png = dir / "ad.png";
-  std::string log = Run("120 key v\n200 quit\n", png.string());
-  EXPECT_EQ(Count(log, "[AdManager]===ShowRewardAd - Google Ads"), 1);
-  EXPECT_EQ(Count(log, "reward paid"), 0);  // still playing
-  ASSERT_TRUE(fs::exists(png));
-  // 540x960: a dark dim at the edge, the white card, the red close button
-  EXPECT_EQ(Pixel(png, 10, 10) & 0xF0F0F0, 0x202030u & 0xF0F0F0);
-  EXPECT_EQ(Pixel(png, 270, 600), 0xFFFFFFu);
-  EXPECT_EQ(Pixel(png, 200, 700), 0xF0566Au);
+TEST_F(ProgramAdTest, TheTestAdIsDrawnOverTheHubWithItsCloseButtonLateAndAway) {
+  for (int frame : {200, 240}) {  // 1.33 s and 2 s into the ad
+    SCOPED_TRACE(frame);
+    fs::path png = dir / ("ad" + std::to_string(frame) + ".png");
+    std::string log = Run("120 key v\n" + std::to_string(frame) + " quit\n", png.string());
+    EXPECT_EQ(Count(log, "[AdManager]===ShowRewardAd - Google Ads"), 1);
+    EXPECT_EQ(Count(log, "reward paid"), 0);  // still playing
+    ASSERT_TRUE(fs::exists(png));
+    // 540x960: a dark dim at the edge, the white card; the lower middle, where the buttons that
+    // open ads are, is card too
+    EXPECT_EQ(Pixel(png, 10, 10) & 0xF0F0F0, 0x202030u & 0xF0F0F0);
+    EXPECT_EQ(Pixel(png, 270, 600), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(png, 200, 700), 0xFFFFFFu);
+    // the red close button at the top right shows after a second and a half
+    EXPECT_EQ(Pixel(png, 372, 210) == 0xF0566Au, frame == 240);
+    fs::remove_all(dir / "data");
+  }
 }
 
-TEST_F(ProgramAdTest, ClosedEarlyPaysNothingWatchedToTheEndPaysOnce) {
-  // (270, 700) is the ad's close button
+TEST_F(ProgramAdTest, ClosedEarlyPaysNothingAndSaysSoWatchedToTheEndPaysOnce) {
+  // (425, 210) is the ad's close button
   std::string log =
       Run("120 key v\n"
-          "150 click 270 700\n"  // half a second in: closed early
-          "230 key v\n"          // the next video has loaded
-          "440 click 270 700\n"  // three and a half seconds in: watched to the end
-          "480 quit\n");
+          "122 click 270 700\n"  // a double tap where the buttons that open ads are: nothing
+          "150 click 425 210\n"  // too soon: the close button is not there yet
+          "230 click 425 210\n"  // under two seconds in: closed early
+          "300 key v\n"          // the next video has loaded
+          "520 click 425 210\n"  // three and a half seconds in: watched to the end
+          "560 quit\n");
   EXPECT_EQ(Count(log, "[AdManager]===ShowRewardAd - Google Ads"), 2) << log;
   EXPECT_EQ(Count(log, "[AdManager]===[Admob] Google Ads: Reward ad closed, request new ad"), 2);
   EXPECT_EQ(Count(log, "[AdManager]===[Admob] Google Ads: Completed reward video!"), 1);
   EXPECT_EQ(Count(log, "Ad sandbox: reward paid (1 this run)"), 1);
   EXPECT_EQ(Count(log, "reward paid"), 1);
+  EXPECT_EQ(Count(log, "AdMob sandbox: No reward: the video was closed early"), 1);
 }
 
 }  // namespace

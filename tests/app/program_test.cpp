@@ -95,13 +95,16 @@ TEST(Program, FolderGivenAsConfigurationOrScriptIsAOneLineErrorWithExitCodeTwo) 
 }
 
 TEST(ProgramOptions, ParsesAndNamesTheBadArgument) {
-  const char* good[] = {"pt", "--headless", "--frames", "12", "--seed", "7", "--data-dir", "d"};
-  ParseResult ok = ParseProgramOptions(8, good);
+  const char* good[] = {"pt", "--headless", "--frames", "12",       "--seed",
+                        "7",  "--data-dir", "d",        "--window", "1080x1920"};
+  ParseResult ok = ParseProgramOptions(10, good);
   EXPECT_TRUE(ok.error.empty());
   EXPECT_TRUE(ok.options.headless);
   EXPECT_EQ(ok.options.frames, 12);
   EXPECT_EQ(ok.options.seed, 7u);
   EXPECT_EQ(ok.options.dataDir, "d");
+  EXPECT_EQ(ok.options.windowWidth, 1080);
+  EXPECT_EQ(ok.options.windowHeight, 1920);
 
   struct Case {
     std::vector<const char*> argv;
@@ -109,7 +112,9 @@ TEST(ProgramOptions, ParsesAndNamesTheBadArgument) {
   };
   for (const Case& c :
        {Case{{"pt", "--frames", "ten"}, "--frames"}, Case{{"pt", "--seed"}, "--seed"},
-        Case{{"pt", "--frames", "-3"}, "--frames"}, Case{{"pt", "--fly"}, "--fly"}}) {
+        Case{{"pt", "--frames", "-3"}, "--frames"}, Case{{"pt", "--window", "540"}, "--window"},
+        Case{{"pt", "--window", "540x"}, "--window"}, Case{{"pt", "--window", "20x30"}, "--window"},
+        Case{{"pt", "--window", "540x960x2"}, "--window"}, Case{{"pt", "--fly"}, "--fly"}}) {
     ParseResult bad = ParseProgramOptions(static_cast<int>(c.argv.size()), c.argv.data());
     EXPECT_NE(bad.error.find(c.mentions), std::string::npos) << bad.error;
   }

@@ -28,7 +28,7 @@ TEST(UnblockScenario, LevelOneFromTheHubToTheEndScreenAndBack) {
   // two cells right into the exit.
   std::ofstream(dir / "play.txt") << "100 click 300 385\n"  // the hub's Unblock card
                                      "140 click 270 630\n"  // Play on the home screen
-                                     "230 click 90 222\n"   // level 1 in the list
+                                     "230 click 90 265\n"   // level 1 in the list
                                      "340 down 324 561\n"
                                      "342 move 324 615\n"
                                      "344 move 324 669\n"

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/back_key.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
 namespace {
@@ -37,6 +39,8 @@ class TopDialog : public TestDialog<TopDialog> {};
 class KeptDialog : public TestDialog<KeptDialog> {};
 class AnimatedDialog : public TestDialog<AnimatedDialog> {};
 class NoTemplateDialog : public TestDialog<NoTemplateDialog> {};
+// keeps the default back step
+class PlainPopup : public Dialog<PlainPopup> {};
 
 template <class T>
 std::unique_ptr<GameObject> BuildDialog(void (*configure)(T*, GameObject*) = nullptr) {
@@ -160,21 +164,54 @@ TEST_F(DialogTest, HiddenDialogIsReusedAndListedOnce) {
   EXPECT_TRUE(first->gameObject()->activeSelf());
 }
 
-TEST_F(DialogTest, BackKeyGoesToTheFrontDialogOnlyWhenMoreThanOneIsOpen) {
-  DialogA::Open();
-  calls.clear();
-  Input::QueueKeyDown(KeyCode::Escape);
-  Input::ProcessFrame();
-  engine->Step();
-  EXPECT_TRUE(calls.empty());
+TEST_F(DialogTest, BackKeyGoesToTheFrontDialogElseTheLoneScreenElseTheScenesFallback) {
+  auto pressBack = [this] {
+    calls.clear();
+    Input::QueueKeyDown(KeyCode::Escape);
+    Input::ProcessFrame();
+    engine->Step();
+    Input::QueueKeyUp(KeyCode::Escape);
+    Input::ProcessFrame();
+  };
+  GameObject* hub = GameObject::Create("Hub");
+  hub->AddComponent<BackKeyAction>()->action = [this] { calls.push_back("hub.back"); };
 
+  pressBack();
+  EXPECT_EQ(calls, (std::vector<std::string>{"hub.back"}));
+  DialogA::Open();
+  pressBack();
+  EXPECT_EQ(calls, (std::vector<std::string>{"DialogA.back"}));
   DialogB::Open();
-  calls.clear();
-  Input::QueueKeyUp(KeyCode::Escape);
+  pressBack();
+  EXPECT_EQ(calls, (std::vector<std::string>{"DialogB.back"}));
+
+  // a screen that has left takes no further back step; an inactive fallback does nothing
+  DialogB::Close();
+  DialogA::Close();
+  hub->SetActive(false);
+  pressBack();
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(DialogTest, BackPressesThePopupsBackButton) {
+  int pressed = 0;
+  Templates::Register("test/Plain", [&pressed] {
+    auto view = BuildDialog<PlainPopup>();
+    Button* cancel = GameObject::Create("Cancel", view.get())->AddComponent<Button>();
+    cancel->AddOnClick([&pressed] {
+      ++pressed;
+      PlainPopup::Close();
+    });
+    view->GetComponent<PlainPopup>()->backButton = cancel;
+    return view;
+  });
+  manager->dialogTemplates.push_back(DialogTemplate::Of<PlainPopup>("test/Plain"));
+  PlainPopup::Open();
   Input::QueueKeyDown(KeyCode::Escape);
   Input::ProcessFrame();
   engine->Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"DialogB.back"}));
+  EXPECT_EQ(pressed, 1);
+  EXPECT_TRUE(PlainPopup::Instance() == nullptr || PlainPopup::Instance()->IsClosing());
 }
 
 TEST_F(DialogTest, MissingTemplateIsAnErrorNamingTheClass) {

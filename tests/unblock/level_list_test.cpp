@@ -5,6 +5,7 @@
 #include "games/unblock/item_ui_level_list.h"
 #include "games/unblock/menu_choose_level.h"
 #include "games/unblock/popup_unlock_level.h"
+#include "platform/ui/label.h"
 #include "platform/ui/scroll_list.h"
 #include "unblock_fixture.h"
 
@@ -76,6 +77,37 @@ TEST_F(LevelListTest, CellsShowStarsAndLocksAndALockedLevelOpensForAVideo) {
   EXPECT_EQ(manager()->CurrentLevelIndex(), 3);
   EXPECT_TRUE(IsOpen(play()));
   EXPECT_FALSE(IsOpen(list()));
+}
+
+TEST_F(LevelListTest, LockedCellsKeepTheirNumbersAndTheNextLevelIsRingedWithTheProgress) {
+  progress()->SaveLevel(0, {3, 5});
+  progress()->SaveLevel(1, {1, 9});
+  progress()->UnlockLevel(2);
+  UnBlock_MenuChooseLevel::Show();
+  engine->StepSeconds(0.4);
+  EXPECT_EQ(list()->labelProgress->text, "2 / 6 solved");
+  for (int level = 0; level < 6; ++level) {
+    SCOPED_TRACE(level);
+    UnBlock_ItemUILevel* cell = Cell(level);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->lockStatusButton->activeSelf(), level > 2);
+    EXPECT_EQ(cell->labelLevelNumber->text, std::to_string(level + 1));
+    EXPECT_TRUE(cell->labelLevelNumber->gameObject()->activeInHierarchy());
+    EXPECT_EQ(cell->nextMarker->activeSelf(), level == 2);
+  }
+  EXPECT_EQ(UnBlock_MenuChooseLevel::FirstUnsolvedLevel(), 2);
+}
+
+TEST_F(LevelListTest, TheListMovesDownToTheNextLevelToPlay) {
+  WriteCatalogue(std::vector<std::string>(80, Levels()[3]));
+  manager()->LoadCatalogue();
+  for (int level = 0; level < 60; ++level) progress()->SaveLevel(level, {3, 5});
+  progress()->UnlockLevel(60);
+  UnBlock_MenuChooseLevel::Show();
+  engine->StepSeconds(1.2);
+  EXPECT_EQ(list()->labelProgress->text, "60 / 80 solved");
+  ASSERT_NE(Cell(60), nullptr);  // its row is in view
+  EXPECT_TRUE(Cell(60)->nextMarker->activeSelf());
 }
 
 TEST_F(LevelListTest, ReopeningTheListReturnsToWhereALevelWasLastChosen) {

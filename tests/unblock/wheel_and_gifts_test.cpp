@@ -1,13 +1,17 @@
 // The unblock prizes of the lucky wheel and the gifts, and the offers after a level.
 
+#include "core/views/star_effect.h"
 #include "economy/economy_settings.h"
 #include "economy/menu_lucky_wheel.h"
 #include "economy/money_format.h"
 #include "economy/money_manager.h"
+#include "economy/popup_free_coin.h"
+#include "economy/popup_free_coin_controller.h"
 #include "economy/popup_go_to_shop.h"
 #include "economy/popup_reward.h"
 #include "games/unblock/gift_defination_unblock.h"
 #include "games/unblock/lucky_wheel_item_unblock.h"
+#include "games/unblock/menu_end_game.h"
 #include "games/unblock/menu_shop_item.h"
 #include "games/unblock/shop_items_manager.h"
 #include "platform/ui/image.h"
@@ -73,18 +77,33 @@ TEST_F(WheelAndGiftsTest, AFaceGiftFallsBackToCoinsWhenEveryFaceIsOwned) {
   }
 }
 
-TEST_F(WheelAndGiftsTest, TheFirstFinishedLevelSuggestsTheShopOnceAQuarterSecondLater) {
+TEST_F(WheelAndGiftsTest, TheFirstFinishedLevelSuggestsTheShopOnceTheStarsHaveLanded) {
+  // the free-coin offer is due at this end too: it waits for another end screen
+  PopupFreeCoinController::playedTimes = EconomySettings::Game().TimesPlayToShowBonusMoney - 1;
   Play(1);
   Drag(0, {2, 0});
   engine->StepSeconds(1.1);  // the exit takes a second
   ASSERT_EQ(Seen::endings, 1);
-  EXPECT_FALSE(IsOpen(PopupGoToShop::Instance()));
-  engine->StepSeconds(0.3);
-  EXPECT_TRUE(IsOpen(PopupGoToShop::Instance()));
+  UnBlock_MenuEndGame* end = UnBlock_MenuEndGame::Instance();
+  ASSERT_NE(end, nullptr);
+  StarEffect* stars = end->starEffect.get();
+  ASSERT_TRUE(stars->IsRevealing());
+  int framesToOffer = 0;
+  while (!IsOpen(PopupGoToShop::Instance()) && framesToOffer < 180) {
+    EXPECT_FALSE(IsOpen(PopupFreeCoin::Instance()));
+    engine->Step();
+    ++framesToOffer;
+  }
+  ASSERT_TRUE(IsOpen(PopupGoToShop::Instance()));
+  EXPECT_FALSE(stars->IsRevealing());
+  EXPECT_GT(framesToOffer, 1);
+  engine->StepSeconds(0.5);
+  EXPECT_FALSE(IsOpen(PopupFreeCoin::Instance()));  // one offer per end screen
   EXPECT_EQ(PlayerPrefs::GetInt("is_shop_guided"), 1);
   PopupGoToShop::Instance()->buttonAccept->Click();
   engine->StepSeconds(0.4);
   EXPECT_TRUE(IsOpen(UnBlock_MenuShopItem::Instance()));
+  PopupFreeCoinController::playedTimes = 0;
 }
 
 TEST_F(WheelAndGiftsTest, TheGiftBoxGivesItsCoinsOncePerGiftNotOncePerVisitOfTheHomeScreen) {

@@ -3,6 +3,7 @@
 #include "app/scenes/game_art.h"
 #include "app/scenes/physics/physics_screens.h"
 #include "app/scenes/scene_kit.h"
+#include "core/back_key.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -26,8 +27,10 @@ GameObject* AddHomeScreen(Scene& scene, PhysicsScreens* screens) {
   play->AddOnClick([flow] {
     if (flow) flow->Play();
   });
-  scene_kit::AddSceneButton(screen, "Back to hub", {0, -560}, {620, UiStyle::kButtonHeight},
-                            UiPalette::accent, GameScenes::Scene_StartGame);
+  Button* back =
+      scene_kit::AddSceneButton(screen, "Back to hub", {0, -560}, {620, UiStyle::kButtonHeight},
+                                UiPalette::accent, GameScenes::Scene_StartGame);
+  screen->AddComponent<BackKeyAction>()->button = back;
   PromotionEntry::Add(screen);
   return screen;
 }

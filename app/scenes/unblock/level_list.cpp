@@ -19,32 +19,38 @@ std::unique_ptr<GameObject> BuildLevelRow(int cells) {
   for (int i = 0; i < cells; ++i) {
     GameObject* cell = UiStyle::AddUiObject(row.get(), "Level", {210, 210});
     Place(cell, {(i - (cells - 1) / 2.0f) * pitch, 0});
+    // the ring around the level to play next, behind the cell
+    Image* ring =
+        UiStyle::AddImage(cell, "Next", {234, 234}, UiPalette::danger, UiStyle::RoundedSprite());
+    ring->raycastTarget = false;
     Button* face = UiStyle::AddButton(cell, "", {210, 210}, UiPalette::surface);
     auto* item = cell->AddComponent<UnBlock_ItemUILevel>();
+    item->nextMarker = ring->gameObject();
     GameObject* top = face->pressedVisual.get() ? face->pressedVisual.get() : face->gameObject();
-    item->labelLevelNumber = AddText(top, "1", 76, UiPalette::text, {0, 22}, {200, 100}, true);
     for (int s = 0; s < 3; ++s) {
       const Vec2 spot{(s - 1) * 50.0f, -58};
       AddText(top, kStar, 46, kStarEmpty, spot, {60, 60});
       Label* gold = AddText(top, kStar, 46, kStarGold, spot, {60, 60});
       item->stars.push_back(gold->gameObject());
     }
-    // the lock covers the cell; the tap still reaches the cell's button below it
+    // the lock covers the stars, a small padlock where they are; the number stays readable
+    // above it, and the tap still reaches the cell's button below
     Image* lock =
         UiStyle::AddImage(top, "Lock", {210, 210}, Rgb(0xC9D0DE), UiStyle::RoundedSprite());
     lock->raycastTarget = false;
-    Image* shackle = UiStyle::AddImage(lock->gameObject(), "Shackle", {70, 80}, UiPalette::surface,
-                                       UiStyle::RoundedSprite(30));
+    Image* shackle = UiStyle::AddImage(lock->gameObject(), "Shackle", {40, 46}, UiPalette::surface,
+                                       UiStyle::RoundedSprite(18));
     shackle->raycastTarget = false;
-    Place(shackle, {0, 34});
-    Image* hole = UiStyle::AddImage(lock->gameObject(), "Hole", {38, 50}, Rgb(0xC9D0DE),
-                                    UiStyle::RoundedSprite(16));
+    Place(shackle, {0, -46});
+    Image* hole = UiStyle::AddImage(lock->gameObject(), "Hole", {20, 28}, Rgb(0xC9D0DE),
+                                    UiStyle::RoundedSprite(9));
     hole->raycastTarget = false;
-    Place(hole, {0, 30});
-    Image* body = UiStyle::AddImage(lock->gameObject(), "Body", {104, 78}, UiPalette::surface,
-                                    UiStyle::RoundedSprite(16));
+    Place(hole, {0, -48});
+    Image* body = UiStyle::AddImage(lock->gameObject(), "Body", {60, 44}, UiPalette::surface,
+                                    UiStyle::RoundedSprite(10));
     body->raycastTarget = false;
-    Place(body, {0, -22});
+    Place(body, {0, -70});
+    item->labelLevelNumber = AddText(top, "1", 76, UiPalette::text, {0, 22}, {200, 100}, true);
     item->lockStatusButton = lock->gameObject();
     Handle<UnBlock_ItemUILevel> self = item;
     face->AddOnClick([self] {
@@ -64,12 +70,16 @@ std::unique_ptr<GameObject> BuildMenuChooseLevel() {
   Label* title =
       AddText(view, "Levels", UiStyle::kHeadingSize, UiPalette::text, {}, {500, 110}, true);
   Pin(title, {0.5f, 1}, {0, -125});
+  menu->labelProgress =
+      AddText(view, "", UiStyle::kBodySize, UiPalette::textMuted, {}, {800, 80}, false);
+  Pin(menu->labelProgress.get(), {0.5f, 1}, {0, -285});
 
+  // the list starts under the header band, so no row is cut by its edge
   GameObject* viewport = UiStyle::AddUiObject(view, "LevelList");
   auto* rect = viewport->GetComponent<RectTransform>();
-  rect->SetAnchors({0, 0}, {1, 1});
-  rect->sizeDelta = {0, -290};
-  rect->anchoredPosition = {0, -145};
+  rect->SetAnchors({0, 0}, {1, 0.8f});
+  rect->sizeDelta = {0, 0};
+  rect->anchoredPosition = {0, 0};
   auto* list = viewport->AddComponent<ScrollList>();
   const int cells = menu->cellsPerRow;
   list->rowBuilder = [cells] { return BuildLevelRow(cells); };

@@ -12,6 +12,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -49,6 +50,7 @@ void SandboxAdSettings::Apply(const nlohmann::ordered_json& json, const std::str
   ReadMember(json, "interstitialSeconds", where, interstitialSeconds);
   ReadMember(json, "autoClose", where, autoClose);
   ReadMember(json, "skipAfter", where, skipAfter);
+  ReadMember(json, "closeDelay", where, closeDelay);
 }
 
 const char* SandboxAdNetwork::ConfigName(SandboxNetwork network) {
@@ -150,6 +152,7 @@ void SandboxAdNetwork::CloseFullScreen() {
   FullScreenAd ad = std::move(*ad_);
   ad_.reset();
   bool completed = completed_;
+  if (ad.format == Format::RewardedVideo && !completed) ShowNotice(kNoRewardText);
   // may be the ad's own close button asking: the view goes at the end of the frame
   if (adView_) {
     adView_->SetActive(false);
@@ -186,7 +189,19 @@ void SandboxAdNetwork::Update() {
     });
   }
 
+  if (notice_ && (noticeLeft_ -= dt) <= 0) {
+    notice_->SetActive(false);
+    Destroy(notice_.get());
+    notice_.reset();
+  }
+
   if (!ad_) return;
+  // the phone's back key on an ad is its close button, once that shows
+  if (IsCloseShown() && Input::GetKeyDown(KeyCode::Escape)) {
+    closedByBackFrame_ = Time::frameCount();
+    CloseFullScreen();
+    return;
+  }
   elapsed_ += dt;
   if (!completed_ && elapsed_ >= AdLength()) {
     completed_ = true;
@@ -249,9 +264,11 @@ void SandboxAdNetwork::BuildAdView() {
 
   status_ = addLabel("", UiStyle::kSmallSize, UiPalette::text, -290, {820, 100});
 
-  Button* close = UiStyle::AddButton(panel, "Close", {460, 140}, UiPalette::danger);
+  // top right, as real ads do, far from the lower buttons that open ads
+  Button* close = UiStyle::AddButton(panel, "Close", {240, 110}, UiPalette::danger);
   close->gameObject()->SetName("CloseButton");
-  close->GetComponent<RectTransform>()->anchoredPosition = {0, -440};
+  close->GetComponent<RectTransform>()->anchoredPosition = {310, 540};
+  closeButton_ = close->gameObject();
   Handle<SandboxAdNetwork> self(this);
   close->AddOnClick([self] {
     if (SandboxAdNetwork* driver = self.get()) driver->CloseFullScreen();
@@ -267,8 +284,21 @@ void SandboxAdNetwork::BuildAdView() {
   RefreshAdView();
 }
 
+bool SandboxAdNetwork::HoldsBackKey() const {
+  return ad_.has_value() || closedByBackFrame_ == Time::frameCount();
+}
+
+bool SandboxAdNetwork::IsCloseShown() const {
+  return ad_.has_value() && elapsed_ >= settings.closeDelay;
+}
+
 void SandboxAdNetwork::RefreshAdView() {
   if (!ad_ || !adView_) return;
+  if (GameObject* close = closeButton_.get()) {
+    bool shown = IsCloseShown();
+    if (close->activeSelf() != shown) close->SetActive(shown);
+    if (Button* button = close->GetComponent<Button>()) button->interactable = shown;
+  }
   float length = AdLength();
   float left = std::max(0.0f, length - elapsed_);
   if (countdown_) countdown_->SetText(std::to_string(static_cast<int>(std::ceil(left))));
@@ -288,6 +318,19 @@ void SandboxAdNetwork::RefreshAdView() {
   }
 }
 
+void SandboxAdNetwork::ShowNotice(const std::string& text) {
+  if (notice_) Destroy(notice_.get());
+  auto canvas = UiStyle::NewCanvas("SandboxNotice " + displayName, kAdSortingOrder);
+  GameObject* strip = UiStyle::AddPanel(canvas.get(), {920, 200});
+  strip->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
+  Label* label = UiStyle::AddLabel(strip, text, UiStyle::kBodySize, UiPalette::text, {860, 160});
+  label->bold = true;
+  for (Image* image : canvas->GetComponentsInChildren<Image>()) image->raycastTarget = false;
+  notice_ = gameObject()->AddChild(std::move(canvas));
+  noticeLeft_ = 2.5f;
+  Log::Info(displayName + " sandbox: " + text);
+}
+
 void SandboxAdNetwork::ShowBanner(AdPosition position) {
   if (banner_ && position == bannerPosition_) return;
   HideBanner();
@@ -298,7 +341,7 @@ void SandboxAdNetwork::ShowBanner(AdPosition position) {
   float y = position == AdPosition::Top ? 1.0f : position == AdPosition::Center ? 0.5f : 0.0f;
   rect->SetAnchors({0, y}, {1, y});
   rect->pivot = {0.5f, y};
-  rect->sizeDelta = {0, 170};
+  rect->sizeDelta = {0, kBannerHeight};
   rect->anchoredPosition = {0, 0};
   Image* face = UiStyle::AddImage(strip, "Face", {}, brandColor);
   face->GetComponent<RectTransform>()->Stretch();

@@ -1,9 +1,11 @@
 #pragma once
 // The desktop's stand-in for a phone ad network: loads answer after a configurable delay, an
 // interstitial or a rewarded video is a full-screen test ad drawn over the game (network name,
-// countdown, close button), a banner is a strip at the top, middle or bottom. Everything it
-// reports goes out from a worker thread, as a phone SDK's notifications do; its own state
-// changes on the main thread before the notification is sent.
+// countdown, close button), a banner is a strip at the top, middle or bottom. As a real ad's,
+// the close button shows only after a short delay and away from the buttons that open ads (a
+// double tap cannot close an ad unseen); a rewarded video closed early says it paid nothing.
+// Everything it reports goes out from a worker thread, as a phone SDK's notifications do; its own
+// state changes on the main thread before the notification is sent.
 //
 // Behaviour per network comes from the application configuration:
 //   "AdSandbox": { <defaults for every network>, "Admob": {...}, "Unity": {...},
@@ -16,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/ads_sdk.h"
 #include "platform/engine/game_object.h"
+#include "platform/services/ads_sdk.h"
 
 class Label;
 class Image;
@@ -30,6 +32,7 @@ struct SandboxAdSettings {
   float interstitialSeconds = 3;  // length of an interstitial
   bool autoClose = false;         // the ad closes itself when it has run to its end
   float skipAfter = -1;           // >= 0: the player closes the ad after this many seconds
+  float closeDelay = 1.5f;        // real seconds before the close button appears
 
   // Members of `json` that match the names above replace the values; others are ignored and
   // unusable ones are logged and keep the value.
@@ -42,6 +45,7 @@ class SandboxAdNetwork : public Component {
  public:
   static constexpr int kAdSortingOrder = 32500;  // above dialogs and the loading panel
   static constexpr int kBannerSortingOrder = 31000;
+  static constexpr float kBannerHeight = 170;  // canvas units
 
   SandboxNetwork network = SandboxNetwork::AdMob;
   std::string displayName;
@@ -75,10 +79,17 @@ class SandboxAdNetwork : public Component {
   // nothing reported, while another ad of this network is on screen.
   bool ShowFullScreen(FullScreenAd ad);
   bool IsShowingFullScreen() const { return ad_.has_value(); }
+  // The back key is the ad's while it shows, and in the frame the key closed it.
+  bool HoldsBackKey() const;
   // Seconds shown so far of the open ad.
   float AdElapsed() const { return elapsed_; }
   // As the close button.
   void CloseFullScreen();
+  // Whether the open ad's close button has appeared.
+  bool IsCloseShown() const;
+  static constexpr const char* kNoRewardText = "No reward: the video was closed early";
+  // The short notice after an unfinished rewarded video, or nullptr.
+  GameObject* NoticeView() const { return notice_.get(); }
   // The open ad's view (tests press its button), or nullptr.
   GameObject* FullScreenView() const { return adView_.get(); }
 
@@ -105,6 +116,7 @@ class SandboxAdNetwork : public Component {
   };
   void BuildAdView();
   void RefreshAdView();
+  void ShowNotice(const std::string& text);
   float AdLength() const;
 
   std::vector<PendingLoad> loads_;
@@ -116,6 +128,10 @@ class SandboxAdNetwork : public Component {
   Handle<Label> countdown_;
   Handle<Label> status_;
   Handle<Image> progress_;
+  Handle<GameObject> closeButton_;
+  Handle<GameObject> notice_;
+  int closedByBackFrame_ = -1;
+  float noticeLeft_ = 0;
   Handle<GameObject> banner_;
   AdPosition bannerPosition_ = AdPosition::Bottom;
 };

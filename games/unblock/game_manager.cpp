@@ -79,6 +79,13 @@ void UnBlock_GameManager::Awake() {
   bus->AddListener(this, &UnBlock_GameManager::OnMoveBlock);
 }
 
+void UnBlock_GameManager::OnDestroy() {
+  EventManager* bus = EventManager::Instance();
+  bus->RemoveListener(this, &UnBlock_GameManager::OnLevelInited);
+  bus->RemoveListener(this, &UnBlock_GameManager::OnGameEnding);
+  bus->RemoveListener(this, &UnBlock_GameManager::OnMoveBlock);
+}
+
 void UnBlock_GameManager::Start() {
   if (OpenHomeOnStart) UnBlock_MenuHome::Show();
 }

@@ -67,6 +67,7 @@ class UnBlock_GameManager : public SingletonMono<UnBlock_GameManager> {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void OnLevelInited(const Game_UnblockSlide::OnLevelInited& e);

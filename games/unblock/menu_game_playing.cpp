@@ -36,6 +36,14 @@ void UnBlock_MenuGamePlaying::Awake() {
   ShowHintButtons(false);
 }
 
+void UnBlock_MenuGamePlaying::OnDestroy() {
+  EventManager* bus = EventManager::Instance();
+  bus->RemoveListener(this, &UnBlock_MenuGamePlaying::OnMoveBlock);
+  bus->RemoveListener(this, &UnBlock_MenuGamePlaying::OnGameEnding);
+  bus->RemoveListener(this, &UnBlock_MenuGamePlaying::OnLevelInited);
+  Dialog<UnBlock_MenuGamePlaying>::OnDestroy();
+}
+
 void UnBlock_MenuGamePlaying::OnEnable() {
   IsUnlockHint = false;
 }

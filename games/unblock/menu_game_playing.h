@@ -44,6 +44,7 @@ class UnBlock_MenuGamePlaying : public Dialog<UnBlock_MenuGamePlaying> {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDestroy() override;
 
  private:
   void OnLevelInited(const Game_UnblockSlide::OnLevelInited& e);

@@ -34,6 +34,7 @@ void UnBlock_MenuGamePlaying::Awake() {
   IsInited = true;
   bus->AddListener(this, &UnBlock_MenuGamePlaying::OnLevelInited);
   ShowHintButtons(false);
+  RefreshAutoPlay();
 }
 
 void UnBlock_MenuGamePlaying::OnDestroy() {
@@ -46,6 +47,7 @@ void UnBlock_MenuGamePlaying::OnDestroy() {
 
 void UnBlock_MenuGamePlaying::OnEnable() {
   IsUnlockHint = false;
+  RefreshAutoPlay();
 }
 
 void UnBlock_MenuGamePlaying::Show() {
@@ -83,6 +85,7 @@ void UnBlock_MenuGamePlaying::OnHintPressed() {
 
 void UnBlock_MenuGamePlaying::EnableHint() {
   IsUnlockHint = true;
+  RefreshAutoPlay();
   if (UnBlock_HintManager* hints = UnBlock_HintManager::Instance()) hints->ShowHint();
   ShowHintButtons(true);
 }
@@ -106,6 +109,7 @@ void UnBlock_MenuGamePlaying::OnLevelInited(const Game_UnblockSlide::OnLevelInit
     best->SetText("Best: " + record + "/" + std::to_string(manager ? manager->HintCount() : 0));
   }
   if (UnBlock_StarsGroup* group = starGroup.get()) group->EnableStars(data.totalStars);
+  RefreshAutoPlay();
 }
 
 void UnBlock_MenuGamePlaying::OnMoveBlock(const Game_UnblockSlide::OnMoveBlock&) {
@@ -117,6 +121,12 @@ void UnBlock_MenuGamePlaying::OnMoveBlock(const Game_UnblockSlide::OnMoveBlock&)
 
 void UnBlock_MenuGamePlaying::OnGameEnding(const Game_UnblockSlide::OnGameEnding&) {
   IsUnlockHint = false;
+  RefreshAutoPlay();
+}
+
+void UnBlock_MenuGamePlaying::RefreshAutoPlay() {
+  if (Button* autoPlay = buttonAutoPlay.get()) autoPlay->interactable = IsAutoPlayUnlocked();
+  if (Label* note = textAutoPlayLocked.get()) note->gameObject()->SetActive(!IsAutoPlayUnlocked());
 }
 
 }  // namespace Game_UnblockSlide

@@ -125,6 +125,24 @@ TEST_F(RemoteSettingsManagerTest, EnumerationsByNumberOrNameAndMemberNamesInAnyC
   }
 }
 
+// A network this version does not know is left out; the rest of the record stands.
+TEST_F(RemoteSettingsManagerTest, UnknownNetworkValuesAreSkipped) {
+  Json record = {{"prioritys", {0, "IronSource", "Meta", 1}},
+                 {"nativePrioritys", {"Facebook", 7, "Admob"}},
+                 {"ironSourceAppId", "remote"},
+                 {"AdmobNatives", {{"home", "unit-1"}}}};
+  RemoteSettingsManager* m = Start(Json{{"AdNetworkSetting", record}});
+  EXPECT_EQ(m->AdNetworkSetting.prioritys,
+            (std::vector<AdNetwork>{AdNetwork::IronSource, AdNetwork::Admob}));
+  EXPECT_EQ(m->AdNetworkSetting.nativePrioritys,
+            (std::vector<NativeAdNetworks>{NativeAdNetworks::Facebook, NativeAdNetworks::Admob}));
+  EXPECT_EQ(m->AdNetworkSetting.ironSourceAppId, "remote");
+  ASSERT_TRUE(m->AdNetworkSetting.AdmobNatives.has_value());
+  EXPECT_EQ(m->AdNetworkSetting.AdmobNatives->at("home"), "unit-1");
+  EXPECT_TRUE(Logged(LogLevel::Info, "settings: prioritys[2]: unknown value")) << AllLines();
+  DestroyImmediate(m->gameObject());
+}
+
 TEST_F(RemoteSettingsManagerTest, UnreadableKeyKeepsItsRecordAndTheOthersAreStillRead) {
   struct Case {
     const char* name;
@@ -141,14 +159,14 @@ TEST_F(RemoteSettingsManagerTest, UnreadableKeyKeepsItsRecordAndTheOthersAreStil
        "[REMOTE CONFIG] Get setting fail with error: \n"},
       {"integer out of range", {{"CoinPerStar", 4294967296}}, "[REMOTE CONFIG] Get setting fail"},
       {"not an object", {1, 2}, "[REMOTE CONFIG] Get setting fail with error: \n"},
-      {"undefined enumeration in a later key", {{"CoinPerStar", 80}}, nullptr},
+      {"broken record in a later key", {{"CoinPerStar", 80}}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     lines.clear();
     loadedEvents = 0;
     Json document = {{"GameSettings", c.value}, {"GameCommonSettings", {{"lucky_spin_cost", 5}}}};
-    if (!c.error) document["AdNetworkSetting"] = {{"prioritys", {0}}};
+    if (!c.error) document["AdNetworkSetting"] = {{"prioritys", "Admob"}};
     RemoteSettingsManager* m = Start(document);
     if (c.error) {
       EXPECT_TRUE(Logged(LogLevel::Error, c.error)) << AllLines();

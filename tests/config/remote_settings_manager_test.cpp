@@ -230,6 +230,21 @@ TEST_F(RemoteSettingsManagerTest, RandomPicksCoverTheListAndFallBackWhenItIsEmpt
   EXPECT_EQ(m->GameBlockPuzzleSettings.GetRandomBonusCoin(), 0);
 }
 
+// The write of a full disk fails only when the file is flushed: no success line then.
+TEST_F(RemoteSettingsManagerTest, AFailedExportIsReportedAsAnError) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  auto dir = std::filesystem::temp_directory_path() / ("pt-full-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_symlink("/dev/full", dir / "GameSettings.json");
+  Application::SetPersistentDataPath(dir.string());
+  RemoteSettingsManager* m = Start(std::nullopt);
+  m->gameObject()->AddComponent<PrintRemoteSettingsJson>()->OnKeyPressed('A');
+  EXPECT_EQ(Count(LogLevel::Info, "Game Settings Exported"), 0);
+  EXPECT_TRUE(Logged(LogLevel::Error, "cannot write " + (dir / "GameSettings.json").string()));
+  Application::SetPersistentDataPath(".");
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(RemoteSettingsManagerTest, ExportedRecordsReadBackAsTheSameRecords) {
   auto dir = std::filesystem::temp_directory_path() / ("pt-export-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);

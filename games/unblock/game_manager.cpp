@@ -110,6 +110,7 @@ bool UnBlock_GameManager::IsCanMoveBlock() const {
 }
 
 void UnBlock_GameManager::StartGame(int levelIndex) {
+  ++runId_;
   EventManager::Instance()->TriggerEvent(OnGameStartPre{});
   if (UnBlock_HintManager* hints = UnBlock_HintManager::Instance()) {
     if (hints->IsHintShowing) hints->StopHint();
@@ -129,6 +130,7 @@ void UnBlock_GameManager::Restart() {
 }
 
 void UnBlock_GameManager::ClearGame() {
+  ++runId_;
   SetShown(gamePlayComponents, false);
 }
 

@@ -13,6 +13,7 @@
 #include "core/pref_keys.h"
 #include "core/shared_events.h"
 #include "platform/engine/log.h"
+#include "platform/services/ads_sdk.h"
 #include "platform/services/java_bridge.h"
 #include "platform/storage/player_prefs.h"
 
@@ -105,8 +106,17 @@ bool AdManager::IsDisableAds(bool isReward) const {
   return PlayerPrefs::GetInt(PrefKeys::kDisableAds, PrefKeys::kDisableAdsDefault) > 0;
 }
 
+bool AdManager::RefuseOverFullScreenAd(const char* what) const {
+  if (!AdsSdk::IsFullScreenAdShowing()) return false;
+  // a second ad over the first would leave the player two to close and the first's
+  // callbacks in doubt
+  DebugLog(std::string(what) + " refused: a full-screen ad is already showing");
+  return true;
+}
+
 bool AdManager::ShowInterstitialAd(bool isContainVideo) {
   if (IsDisableAds(false)) return false;
+  if (RefuseOverFullScreenAd("ShowInterstitialAd")) return false;
   for (const Handle<BaseAdNetwork>& network : adNetworks) {
     if (network && network->ShowInterstitial(isContainVideo)) {
       DebugLog("ShowInterstitialAd - " + network->nameNetwork);
@@ -152,6 +162,7 @@ bool AdManager::ShowRewardAd(std::function<void()> onCompleted) {
 
 bool AdManager::ShowRewardAd(std::function<void(bool)> onCompleted) {
   if (IsDisableAds(true)) return false;
+  if (RefuseOverFullScreenAd("ShowRewardAd")) return false;
   // However often a network reports, the caller hears once.
   auto done = std::make_shared<bool>(false);
   std::function<void(bool)> once = [done, onCompleted = std::move(onCompleted)](bool ok) {

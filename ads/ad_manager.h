@@ -6,6 +6,7 @@
 // dialogs hide the banner and the native panel.
 //
 // Reward actions run at most once, on the main thread, and only when the reward was earned.
+// While a full-screen ad is up, another one is refused.
 
 #include <functional>
 #include <memory>
@@ -71,6 +72,8 @@ class AdManager : public SingletonDontDestroyMono<AdManager>, public IDialogAds 
   void OnDestroy() override;
 
  private:
+  // Logs and returns true while a full-screen ad is up: one at a time.
+  bool RefuseOverFullScreenAd(const char* what) const;
   void BuildNetworks();
   void InitNetworks();
   void OnNativeAdLoadedHandler(const OnNativeAdLoaded& e);

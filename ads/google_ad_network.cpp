@@ -64,7 +64,12 @@ void GoogleAdNetwork::InitRewardUnit(const std::string& id) {
 }
 
 void GoogleAdNetwork::RequestRewardVideo() {
-  if (unitReward) unitReward->LoadAd(CreateRequest(), idReward);
+  if (!unitReward) return;
+  if (idReward.empty()) {
+    Log("Google Ads: no reward video unit id, not loading it");
+    return;
+  }
+  unitReward->LoadAd(CreateRequest(), idReward);
 }
 
 void GoogleAdNetwork::InitInterstitial(const std::string& idStatic, const std::string& idVideo) {
@@ -73,11 +78,18 @@ void GoogleAdNetwork::InitInterstitial(const std::string& idStatic, const std::s
 }
 
 void GoogleAdNetwork::CreateInterstitialUnit(const std::string& key, const std::string& id) {
+  if (id.empty()) {
+    // a load without an id can only fail; say so once instead
+    Log(std::string("Google Ads: no ") + key + " interstitial unit id, not loading it");
+    return;
+  }
   std::shared_ptr<AdMobInterstitial> unit = AdsSdk::AdMob().NewInterstitial(id);
   Handle<GoogleAdNetwork> self(this);
-  unit->OnAdLoaded = [] { Log("Google Ads: Success to load Interstitial ad"); };
-  unit->OnAdFailedToLoad = [](const std::string& message) {
-    Log("Google Ads: OnInterstitialAdLoadFail: " + message);
+  unit->OnAdLoaded = [key] {
+    Log(std::string("Google Ads: Success to load Interstitial ad (") + key + ")");
+  };
+  unit->OnAdFailedToLoad = [key](const std::string& message) {
+    Log(std::string("Google Ads: OnInterstitialAdLoadFail (") + key + "): " + message);
   };
   unit->OnAdClosed = [self] {
     Log("Google Ads: Interstital ad closed, request new ad");
@@ -125,6 +137,10 @@ void GoogleAdNetwork::InitBanner(const std::string& id) {
 void GoogleAdNetwork::RequestBannerAd() {
   if (!unitBanner) {
     Log("RequestBannerAd Fail: Unit Banner is null");
+    return;
+  }
+  if (idBanner.empty()) {
+    Log("Google Ads: no banner unit id, not loading it");
     return;
   }
   unitBanner->LoadAd(CreateRequest());

@@ -44,6 +44,11 @@ void RateController::Start() {
   EventManager::Instance()->AddListener<::OnGameStart>(this, &RateController::OnGameStart);
 }
 
+void RateController::OnDestroy() {
+  EventManager::Instance()->RemoveListener<::OnGameEnd>(this, &RateController::OnGameEnd);
+  EventManager::Instance()->RemoveListener<::OnGameStart>(this, &RateController::OnGameStart);
+}
+
 void RateController::OnGameEnd(const ::OnGameEnd&) {
   AddPlayTime(1);
   playedTimes += 1;

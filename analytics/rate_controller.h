@@ -33,6 +33,7 @@ class RateController : public SingletonMono<RateController> {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
 
  private:
   Sequence ShowPopupRateLater();

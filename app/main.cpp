@@ -23,6 +23,7 @@
 #include "platform/input/input_script.h"
 #include "platform/render/screen_capture.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/services/analytics.h"
 #include "platform/services/app_info.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/text_file.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
   }
 
   Application::SetPersistentDataPath(dataDir);
+  Analytics::SetFolder(dataDir);
   Log::SetFile(dataDir + "/puzzle-trio.log");
   PlayerPrefs::Open(dataDir + "/prefs.sqlite3");
   Audio::Init(options.headless);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/log.h"
+
 namespace json_record {
 
 namespace {
@@ -145,6 +147,10 @@ void Read(const Json& value, std::map<std::string, std::string>& out, const std:
     map[name] = text.get<std::string>();
   }
   out = std::move(map);
+}
+
+void WarnSkipped(const std::string& path, const Json& value) {
+  Log::Info("settings: " + path + ": unknown value " + Describe(value) + " skipped");
 }
 
 }  // namespace json_record

@@ -6,8 +6,9 @@
 // Reading builds the record afresh from its code defaults and sets the members the value
 // holds, in document order: member names match field names without regard to letter case,
 // unknown members are ignored, an enumeration is given by its number or its name, a null
-// list or nested record is absent. Anything that does not fit throws JsonRecordError naming
-// the path; callers catch it and keep their previous record.
+// list or nested record is absent, an unknown value in a list of enumerations is skipped.
+// Anything else that does not fit throws JsonRecordError naming the path; callers catch it and
+// keep their previous record.
 //
 // A number field may name its sane span as a third argument, v("CoinPerStar", CoinPerStar,
 // json_record::kAmount): a value outside it (in a list, any element) fails like a value of
@@ -99,6 +100,25 @@ void Read(const Json& value, E& out, const std::string& path) {
 
 template <Record R>
 void Read(const Json& value, R& out, const std::string& path);
+
+// An unknown value in a list of enumerations (a network added in a later version) is left
+// out with a warning; the rest of the list and of its record stand.
+void WarnSkipped(const std::string& path, const Json& value);
+template <NamedEnum E>
+void Read(const Json& value, std::vector<E>& out, const std::string& path) {
+  if (!value.is_array()) Fail(path, "an array", value);
+  std::vector<E> items;
+  for (size_t i = 0; i < value.size(); ++i) {
+    try {
+      E item{};
+      Read(value[i], item, path + "[" + std::to_string(i) + "]");
+      items.push_back(item);
+    } catch (const JsonRecordError&) {
+      WarnSkipped(path + "[" + std::to_string(i) + "]", value[i]);
+    }
+  }
+  out = std::move(items);
+}
 
 template <class T>
 void Read(const Json& value, std::vector<T>& out, const std::string& path) {

@@ -11,7 +11,9 @@ bool WriteFile(const std::string& name, const Json& json) {
   std::string path = Application::persistentDataPath() + name;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << json.dump(2);
-  if (!out) {
+  // a full disk shows only when the buffer is flushed, so judge after closing
+  out.close();
+  if (out.fail()) {
     Log::Error("cannot write " + path);
     return false;
   }

@@ -52,6 +52,8 @@ class BaseEventManager {
         call_ = [alive, handler](const T& e) {
           if (C* r = alive.get()) (r->*handler)(e);
         };
+        // a dead receiver's entry must not keep the place of a new one at the same address
+        isAlive_ = [alive] { return alive.get() != nullptr; };
       } else {
         call_ = [receiver, handler](const T& e) { (receiver->*handler)(e); };
       }
@@ -62,10 +64,13 @@ class BaseEventManager {
     }
     const ListenerKey& key() const { return key_; }
     void operator()(const T& e) const { call_(e); }
+    // False once an engine object receiver is destroyed; plain receivers are always alive.
+    std::function<bool()> liveness() const { return isAlive_; }
 
    private:
     ListenerKey key_;
     std::function<void(const T&)> call_;
+    std::function<bool()> isAlive_;
   };
 
   virtual ~BaseEventManager() = default;
@@ -74,7 +79,9 @@ class BaseEventManager {
 
   template <class T>
   void AddListener(EventDelegate<T> eventDelegate) {
-    AddListener(typeid(T), eventDelegate.key(), Wrap(std::move(eventDelegate)));
+    ListenerKey key = eventDelegate.key();
+    auto alive = eventDelegate.liveness();
+    AddListener(typeid(T), key, Entry{Wrap(std::move(eventDelegate)), std::move(alive)});
   }
   template <class T>
   void RemoveListener(const EventDelegate<T>& eventDelegate) {
@@ -94,7 +101,13 @@ class BaseEventManager {
  protected:
   // The internal wrapper: converts the record back to its class and calls the listener.
   using Wrapper = std::function<void(const IEventParameterBase&)>;
-  using WrapperList = std::vector<std::shared_ptr<const Wrapper>>;
+  // One registration: the wrapper and whether its receiver still lives (empty: always).
+  struct Entry {
+    Wrapper call;
+    std::function<bool()> alive;
+    bool IsAlive() const { return !alive || alive(); }
+  };
+  using WrapperList = std::vector<std::shared_ptr<const Entry>>;
 
   template <class T>
   static Wrapper Wrap(EventDelegate<T> listener) {
@@ -103,16 +116,22 @@ class BaseEventManager {
     };
   }
 
-  virtual void AddListener(std::type_index type, const ListenerKey& key, Wrapper wrapper);
+  virtual void AddListener(std::type_index type, const ListenerKey& key, Entry entry);
   virtual void RemoveListener(std::type_index type, const ListenerKey& key);
   virtual bool IsListenerRegistered(const ListenerKey& key) const;
 
  private:
+  struct LookUp {
+    std::type_index type;
+    std::shared_ptr<const Entry> entry;
+  };
+  void Erase(std::type_index type, const std::shared_ptr<const Entry>& entry);
+  void DropDeadEntries(std::type_index type);
+
   // Lists are replaced, never changed in place, so a trigger walks the list it started with
   // (no copy) while listeners add or remove others.
   std::unordered_map<std::type_index, std::shared_ptr<const WrapperList>> delegateExecuteGroup;
-  std::unordered_map<ListenerKey, std::shared_ptr<const Wrapper>, ListenerKeyHash>
-      delegateLookUpGroup;
+  std::unordered_map<ListenerKey, LookUp, ListenerKeyHash> delegateLookUpGroup;
 };
 
 class EventManager : public BaseEventManager {
@@ -122,11 +141,12 @@ class EventManager : public BaseEventManager {
   template <class T>
   void AddListener(EventDelegate<T> eventDelegate, bool IsDontDestroyOnLoad = false) {
     ListenerKey key = eventDelegate.key();
-    Wrapper wrapper = Wrap(std::move(eventDelegate));
+    auto alive = eventDelegate.liveness();
+    Entry entry{Wrap(std::move(eventDelegate)), std::move(alive)};
     if (IsDontDestroyOnLoad) {
-      dontDestroyEventManager.AddListenerTo(typeid(T), key, std::move(wrapper));
+      dontDestroyEventManager.AddListenerTo(typeid(T), key, std::move(entry));
     } else {
-      BaseEventManager::AddListener(typeid(T), key, std::move(wrapper));
+      BaseEventManager::AddListener(typeid(T), key, std::move(entry));
     }
   }
   template <class T, class C>
@@ -155,8 +175,8 @@ class EventManager : public BaseEventManager {
 
   class DontDestroyEventManager : public BaseEventManager {
    public:
-    void AddListenerTo(std::type_index type, const ListenerKey& key, Wrapper wrapper) {
-      BaseEventManager::AddListener(type, key, std::move(wrapper));
+    void AddListenerTo(std::type_index type, const ListenerKey& key, Entry entry) {
+      BaseEventManager::AddListener(type, key, std::move(entry));
     }
     friend class EventManager;
   };

@@ -77,10 +77,11 @@ void MenuLuckyWheel::SpinWheel() {
   if (!luckyWheel) return;
   // a reward that arrives while the wheel still turns must not start a second turn
   if (IsRotating || !luckyWheel->IsActive) return;
-  luckyWheel->DoRandomRotate();
+  // marked before the turn starts: a turn of no length ends inside DoRandomRotate
   IsRotating = true;
-  luckyWheel->SetActive(false);
   rotateTime += 1;
+  luckyWheel->DoRandomRotate();
+  if (IsRotating) luckyWheel->SetActive(false);
   CheckButtonSpin();
 }
 

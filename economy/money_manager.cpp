@@ -57,13 +57,16 @@ void MoneyManager::BonusCoin(int amount, bool showCongrats,
 
 void MoneyManager::EnableDoubleCoin(int duration) {
   StopCountDown();
-  SequenceHandle started = StartSequence(CountDown(duration));
-  // a countdown that ended at once keeps no handle
-  if (countingDown_) countdown_ = started;
+  const int run = countdownRun_;
+  SequenceHandle started = StartSequence(CountDown(duration, run));
+  // a countdown that ended at once, or was stopped by a listener of its first tick, keeps no
+  // handle
+  if (countingDown_ && run == countdownRun_) countdown_ = started;
 }
 
 void MoneyManager::StopCountDown() {
-  if (countingDown_) StopSequence(countdown_);
+  ++countdownRun_;
+  if (countdown_) StopSequence(countdown_);
   countingDown_ = false;
   countdown_ = {};
 }
@@ -73,7 +76,7 @@ void MoneyManager::StopDoubleCoin() {
   StopCountDown();
 }
 
-Sequence MoneyManager::CountDown(int duration) {
+Sequence MoneyManager::CountDown(int duration, int run) {
   countingDown_ = true;
   DoubleCoinTimeLeft = static_cast<int>(
       std::clamp<int64_t>(static_cast<int64_t>(DoubleCoinTimeLeft) + duration, INT_MIN, INT_MAX));
@@ -82,7 +85,9 @@ Sequence MoneyManager::CountDown(int duration) {
     SGameBlockPuzzle::OnDoubleCoinTimeCounting tick;
     tick.timeLeft = DoubleCoinTimeLeft;
     EventManager::Instance()->TriggerEvent(tick);
+    if (run != countdownRun_) co_return;  // a listener stopped or restarted the countdown
     co_await WaitForSecondsRealtime(1);
+    if (run != countdownRun_) co_return;
   }
   DoubleCoinTimeLeft = 0;
   countingDown_ = false;

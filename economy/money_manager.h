@@ -37,8 +37,11 @@ class MoneyManager : public SingletonDontDestroyMonoAuto<MoneyManager> {
   bool IsDoubleCoinRunning() const { return countingDown_; }
 
  private:
-  Sequence CountDown(int duration);
+  Sequence CountDown(int duration, int run);
   void StopCountDown();
   SequenceHandle countdown_;
+  // Which start the running countdown belongs to: the first tick runs inside StartSequence,
+  // before its handle exists, so a listener that stops or restarts it there is seen this way.
+  int countdownRun_ = 0;
   bool countingDown_ = false;
 };

@@ -13,6 +13,10 @@ void TextMoney::Awake() {
   EventManager::Instance()->AddListener<::OnMoneyChange>(this, &TextMoney::OnMoneyChange);
 }
 
+void TextMoney::OnDestroy() {
+  EventManager::Instance()->RemoveListener<::OnMoneyChange>(this, &TextMoney::OnMoneyChange);
+}
+
 void TextMoney::OnEnable() {
   Refresh();
 }

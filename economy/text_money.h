@@ -21,4 +21,5 @@ class TextMoney : public Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDestroy() override;
 };

@@ -146,7 +146,12 @@ void BlockOnMouseDrag::MoveToExit() {
   snapPending_ = false;
   Tweens::Kill(gameObject());
   const float tile = GameData::getInstance()->tileWidth;
-  Tweens::MoveX(gameObject(), from + 3 * tile + 1, 1.0f).OnComplete([] {
+  UnBlock_GameManager* manager = UnBlock_GameManager::Instance();
+  const int run = manager ? manager->RunId() : 0;
+  Tweens::MoveX(gameObject(), from + 3 * tile + 1, 1.0f).OnComplete([run] {
+    // the player may have left or restarted during the slide
+    UnBlock_GameManager* current = UnBlock_GameManager::Instance();
+    if (current && current->RunId() != run) return;
     OnGameEnding ending;
     EventManager::Instance()->TriggerEvent(ending);
   });

@@ -14,6 +14,13 @@ void UnBlock_BlocksManager::Awake() {
   bus->AddListener(this, &UnBlock_BlocksManager::OnLevelInited);
 }
 
+void UnBlock_BlocksManager::OnDestroy() {
+  EventManager* bus = EventManager::Instance();
+  bus->RemoveListener(this, &UnBlock_BlocksManager::OnGameStartPre);
+  bus->RemoveListener(this, &UnBlock_BlocksManager::OnBlockCreatedPost);
+  bus->RemoveListener(this, &UnBlock_BlocksManager::OnLevelInited);
+}
+
 void UnBlock_BlocksManager::OnGameStartPre(const Game_UnblockSlide::OnGameStartPre&) {
   blocks.clear();
 }

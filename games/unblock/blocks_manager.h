@@ -29,6 +29,7 @@ class UnBlock_BlocksManager : public SingletonMono<UnBlock_BlocksManager> {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void OnGameStartPre(const Game_UnblockSlide::OnGameStartPre& e);

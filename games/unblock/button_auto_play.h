@@ -1,5 +1,5 @@
 #pragma once
-// A button that runs the auto-play of the current level.
+// A button that runs the auto-play of the current level, once its hint was paid for.
 
 #include "platform/engine/game_object.h"
 

@@ -79,6 +79,13 @@ void UnBlock_GameManager::Awake() {
   bus->AddListener(this, &UnBlock_GameManager::OnMoveBlock);
 }
 
+void UnBlock_GameManager::OnDestroy() {
+  EventManager* bus = EventManager::Instance();
+  bus->RemoveListener(this, &UnBlock_GameManager::OnLevelInited);
+  bus->RemoveListener(this, &UnBlock_GameManager::OnGameEnding);
+  bus->RemoveListener(this, &UnBlock_GameManager::OnMoveBlock);
+}
+
 void UnBlock_GameManager::Start() {
   if (OpenHomeOnStart) UnBlock_MenuHome::Show();
 }
@@ -103,6 +110,7 @@ bool UnBlock_GameManager::IsCanMoveBlock() const {
 }
 
 void UnBlock_GameManager::StartGame(int levelIndex) {
+  ++runId_;
   EventManager::Instance()->TriggerEvent(OnGameStartPre{});
   if (UnBlock_HintManager* hints = UnBlock_HintManager::Instance()) {
     if (hints->IsHintShowing) hints->StopHint();
@@ -122,6 +130,7 @@ void UnBlock_GameManager::Restart() {
 }
 
 void UnBlock_GameManager::ClearGame() {
+  ++runId_;
   SetShown(gamePlayComponents, false);
 }
 

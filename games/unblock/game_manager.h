@@ -41,7 +41,10 @@ class UnBlock_GameManager : public SingletonMono<UnBlock_GameManager> {
 
   void StartGame(int levelIndex);
   void Restart();
+  // Leaves the board: a run still sliding its key out does not end any more.
   void ClearGame();
+  // Changes with every start and every leave; an ending belongs to the run it began in.
+  int RunId() const { return runId_; }
   void EndGame();
   bool IsPlaying() const { return GameState == Game_UnblockSlide::GameState::Playing; }
   // False while a hint replay is showing.
@@ -67,12 +70,14 @@ class UnBlock_GameManager : public SingletonMono<UnBlock_GameManager> {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void OnLevelInited(const Game_UnblockSlide::OnLevelInited& e);
   void OnGameEnding(const Game_UnblockSlide::OnGameEnding& e);
   void OnMoveBlock(const Game_UnblockSlide::OnMoveBlock& e);
   void ShowBoardFrame();
+  int runId_ = 0;
 };
 
 }  // namespace Game_UnblockSlide

@@ -22,6 +22,8 @@ void UnBlock_MenuEndGame::Show(int currentLevelIndex, int moveCount) {
 }
 
 void UnBlock_MenuEndGame::Fill(int currentLevelIndex, int moveCount) {
+  endedLevel_ = currentLevelIndex;
+  acted_ = false;
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundType::Complete);
   UnBlock_LevelDataManager* progress = UnBlock_LevelDataManager::Instance();
   const LevelData r = progress ? progress->GetLevelData(currentLevelIndex) : LevelData{};
@@ -45,20 +47,29 @@ void UnBlock_MenuEndGame::Start() {
 }
 
 void UnBlock_MenuEndGame::RestartLevel() {
+  if (acted_) return;
+  acted_ = true;
   if (UnBlock_GameManager* manager = UnBlock_GameManager::Instance()) manager->Restart();
   Close();
 }
 
 void UnBlock_MenuEndGame::NextLevel() {
   UnBlock_GameManager* manager = UnBlock_GameManager::Instance();
-  if (!manager) return;
-  const int following = GameData::getInstance()->cLevel + 1;
+  if (!manager || acted_) return;
+  // the level after the one this screen ended, not after whatever runs now
+  const int following = endedLevel_ + 1;
   if (following >= manager->GetTotalLevels()) return;
+  // a locked level opens only through its unlock
+  UnBlock_LevelDataManager* progress = UnBlock_LevelDataManager::Instance();
+  if (progress && !progress->IsLevelUnlocked(following)) return;
+  acted_ = true;
   manager->StartGame(following);
   Close();
 }
 
 void UnBlock_MenuEndGame::BackToHome() {
+  if (acted_) return;
+  acted_ = true;
   if (UnBlock_GameManager* manager = UnBlock_GameManager::Instance()) manager->ClearGame();
   UnBlock_MenuHome::Show();
   UnBlock_MenuGamePlaying::Hide();

@@ -34,6 +34,9 @@ class UnBlock_MenuEndGame : public Dialog<UnBlock_MenuEndGame> {
 
  private:
   void Fill(int currentLevelIndex, int moveCount);
+  int endedLevel_ = 0;
+  // One screen change per opening: a second tap while the screen closes does nothing.
+  bool acted_ = false;
 };
 
 }  // namespace Game_UnblockSlide

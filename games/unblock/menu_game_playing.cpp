@@ -34,10 +34,20 @@ void UnBlock_MenuGamePlaying::Awake() {
   IsInited = true;
   bus->AddListener(this, &UnBlock_MenuGamePlaying::OnLevelInited);
   ShowHintButtons(false);
+  RefreshAutoPlay();
+}
+
+void UnBlock_MenuGamePlaying::OnDestroy() {
+  EventManager* bus = EventManager::Instance();
+  bus->RemoveListener(this, &UnBlock_MenuGamePlaying::OnMoveBlock);
+  bus->RemoveListener(this, &UnBlock_MenuGamePlaying::OnGameEnding);
+  bus->RemoveListener(this, &UnBlock_MenuGamePlaying::OnLevelInited);
+  Dialog<UnBlock_MenuGamePlaying>::OnDestroy();
 }
 
 void UnBlock_MenuGamePlaying::OnEnable() {
   IsUnlockHint = false;
+  RefreshAutoPlay();
 }
 
 void UnBlock_MenuGamePlaying::Show() {
@@ -75,6 +85,7 @@ void UnBlock_MenuGamePlaying::OnHintPressed() {
 
 void UnBlock_MenuGamePlaying::EnableHint() {
   IsUnlockHint = true;
+  RefreshAutoPlay();
   if (UnBlock_HintManager* hints = UnBlock_HintManager::Instance()) hints->ShowHint();
   ShowHintButtons(true);
 }
@@ -98,6 +109,7 @@ void UnBlock_MenuGamePlaying::OnLevelInited(const Game_UnblockSlide::OnLevelInit
     best->SetText("Best: " + record + "/" + std::to_string(manager ? manager->HintCount() : 0));
   }
   if (UnBlock_StarsGroup* group = starGroup.get()) group->EnableStars(data.totalStars);
+  RefreshAutoPlay();
 }
 
 void UnBlock_MenuGamePlaying::OnMoveBlock(const Game_UnblockSlide::OnMoveBlock&) {
@@ -109,6 +121,12 @@ void UnBlock_MenuGamePlaying::OnMoveBlock(const Game_UnblockSlide::OnMoveBlock&)
 
 void UnBlock_MenuGamePlaying::OnGameEnding(const Game_UnblockSlide::OnGameEnding&) {
   IsUnlockHint = false;
+  RefreshAutoPlay();
+}
+
+void UnBlock_MenuGamePlaying::RefreshAutoPlay() {
+  if (Button* autoPlay = buttonAutoPlay.get()) autoPlay->interactable = IsAutoPlayUnlocked();
+  if (Label* note = textAutoPlayLocked.get()) note->gameObject()->SetActive(!IsAutoPlayUnlocked());
 }
 
 }  // namespace Game_UnblockSlide

@@ -1,6 +1,7 @@
 #pragma once
 // The play screen over the board: level, moves and best, stars of the level, back, restart,
-// the hint (a video once per level) and the stop-hint button shown during a replay.
+// the hint (a video once per level), auto-play once the hint was paid, and the stop-hint
+// button shown during a replay.
 
 #include "core/dialog.h"
 #include "games/unblock/events.h"
@@ -24,6 +25,9 @@ class UnBlock_MenuGamePlaying : public Dialog<UnBlock_MenuGamePlaying> {
   Handle<UnBlock_StarsGroup> starGroup;
   Handle<GameObject> buttonsIngame;
   Handle<Button> buttonStopHint;
+  // Offered only once the level's hint was paid for; the note says why while it is not.
+  Handle<Button> buttonAutoPlay;
+  Handle<Label> textAutoPlayLocked;
   bool IsUnlockHint = false;
   bool IsInited = false;
 
@@ -47,10 +51,14 @@ class UnBlock_MenuGamePlaying : public Dialog<UnBlock_MenuGamePlaying> {
   void EnableHint();
   // During a replay the in-game buttons give way to the stop-hint button.
   void ShowHintButtons(bool replaying);
+  // Auto-play solves the level for full stars, so it costs what the hint costs.
+  bool IsAutoPlayUnlocked() const { return IsUnlockHint; }
+  void RefreshAutoPlay();
 
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDestroy() override;
 
  private:
   void OnLevelInited(const Game_UnblockSlide::OnLevelInited& e);

@@ -171,4 +171,6 @@ class AdsSdk {
   static AdMobSdk& AdMob();
   static UnityAdsSdk& UnityAds();
   static IronSourceSdk& IronSource();
+  // True while any network's full-screen ad (interstitial or rewarded video) is on screen.
+  static bool IsFullScreenAdShowing();
 };

@@ -3,30 +3,46 @@
 #include <ctime>
 #include <fstream>
 
-#include "platform/engine/application.h"
 #include "platform/engine/log.h"
 
 namespace {
-std::vector<AnalyticsEvent>& SentEvents() {
-  static std::vector<AnalyticsEvent> sent;
+std::deque<AnalyticsEvent>& SentEvents() {
+  static std::deque<AnalyticsEvent> sent;
   return sent;
+}
+std::string& SinkFolder() {
+  static std::string folder;
+  return folder;
 }
 }  // namespace
 
-void Analytics::LogEvent(const std::string& name, const nlohmann::ordered_json& parameters) {
-  AnalyticsEvent event{name, parameters, static_cast<long long>(std::time(nullptr))};
-  nlohmann::ordered_json line = {
-      {"name", event.name}, {"parameters", event.parameters}, {"time", event.time}};
-  std::ofstream out(Application::persistentDataPath() + "/analytics.jsonl", std::ios::app);
-  if (out) {
-    out << line.dump() << '\n';
-  } else {
-    Log::Error("analytics: cannot append to " + Application::persistentDataPath() +
-               "/analytics.jsonl");
-  }
-  SentEvents().push_back(std::move(event));
+void Analytics::SetFolder(std::string folder) {
+  SinkFolder() = std::move(folder);
 }
 
-const std::vector<AnalyticsEvent>& Analytics::Sent() { return SentEvents(); }
+const std::string& Analytics::Folder() {
+  return SinkFolder();
+}
 
-void Analytics::ClearSent() { SentEvents().clear(); }
+void Analytics::LogEvent(const std::string& name, const nlohmann::ordered_json& parameters) {
+  AnalyticsEvent event{name, parameters, static_cast<long long>(std::time(nullptr))};
+  if (!SinkFolder().empty()) {
+    nlohmann::ordered_json line = {
+        {"name", event.name}, {"parameters", event.parameters}, {"time", event.time}};
+    const std::string path = SinkFolder() + "/analytics.jsonl";
+    std::ofstream out(path, std::ios::app);
+    if (out) out << line.dump() << '\n' << std::flush;
+    if (!out) Log::Error("analytics: cannot append to " + path);
+  }
+  std::deque<AnalyticsEvent>& sent = SentEvents();
+  sent.push_back(std::move(event));
+  while (sent.size() > kKeptEvents) sent.pop_front();
+}
+
+const std::deque<AnalyticsEvent>& Analytics::Sent() {
+  return SentEvents();
+}
+
+void Analytics::ClearSent() {
+  SentEvents().clear();
+}

@@ -238,20 +238,42 @@ TEST_F(AdsTest, BannersStandWhereTheSettingsSayWhateverTheCallerAsks) {
   EXPECT_EQ(Sandbox(SandboxNetwork::AdMob)->BannerPosition(), AdPosition::Center);
 }
 
-TEST_F(AdsTest, StaticInterstitialWithoutAnIdNeverLoads) {
+// A unit without an id is never asked to load (one line says why), and a load is reported as
+// a success only for the unit that loaded.
+TEST_F(AdsTest, StaticInterstitialWithoutAnIdIsNeverLoaded) {
   AdManager* ads = Build(Settings({"Admob"}));
   StepSeconds(0.5);
   GoogleAdNetwork* google = ads->googleAdNetwork.get();
-  EXPECT_FALSE(google->interstitialUnits["static"]->IsLoaded());
+  EXPECT_EQ(google->interstitialUnits.count("static"), 0u);
   EXPECT_TRUE(google->interstitialUnits["video"]->IsLoaded());
-  EXPECT_EQ(Count("[AdManager]===[Admob] Google Ads: OnInterstitialAdLoadFail: Invalid ad unit id"),
-            1);
-  EXPECT_FALSE(google->ShowInterstitial(false));  // asks again, and fails again
+  EXPECT_EQ(
+      Count("[AdManager]===[Admob] Google Ads: no static interstitial unit id, not loading it"), 1);
+  EXPECT_EQ(Count("[AdManager]===[Admob] Google Ads: Success to load Interstitial ad (video)"), 1);
+  EXPECT_EQ(Count("[AdManager]===[Admob] Google Ads: Success to load Interstitial ad (static)"), 0);
+  EXPECT_FALSE(google->ShowInterstitial(false));
   StepSeconds(0.5);
-  EXPECT_FALSE(google->interstitialUnits["static"]->IsLoaded());
-  EXPECT_EQ(Count("[AdManager]===[Admob] Google Ads: OnInterstitialAdLoadFail: Invalid ad unit id"),
-            2);
+  EXPECT_EQ(AllLines().find("LoadFail"), std::string::npos) << AllLines();
   EXPECT_TRUE(google->ShowInterstitial(true));
+}
+
+// One full-screen ad at a time, whichever networks could show more; the first one's reward
+// still comes exactly once.
+TEST_F(AdsTest, AFullScreenAdIsRefusedWhileAnotherIsUp) {
+  AdManager* ads = Build(Settings({"Unity", "Admob"}), {{"autoClose", true}});
+  StepSeconds(0.5);
+  int paid = 0;
+  ASSERT_TRUE(ads->ShowRewardAd([&] { ++paid; }));
+  ASSERT_TRUE(Sandbox(SandboxNetwork::UnityAds)->IsShowingFullScreen());
+  EXPECT_FALSE(ads->ShowInterstitialAd(true));
+  EXPECT_FALSE(ads->ShowRewardAd([&] { paid += 100; }));
+  EXPECT_FALSE(Sandbox(SandboxNetwork::AdMob)->IsShowingFullScreen());
+  EXPECT_EQ(Count("[AdManager]===ShowInterstitialAd refused: a full-screen ad is already showing"),
+            1);
+  EXPECT_EQ(Count("[AdManager]===ShowRewardAd refused: a full-screen ad is already showing"), 1);
+  ASSERT_TRUE(StepUntil([&] { return !Sandbox(SandboxNetwork::UnityAds)->IsShowingFullScreen(); }));
+  StepSeconds(0.5);
+  EXPECT_EQ(paid, 1);
+  EXPECT_TRUE(ads->ShowInterstitialAd(true));  // free again once it closed
 }
 
 TEST_F(AdsTest, DisablingAllAdsStoresTheSwitchAndTellsTheNativeHelper) {

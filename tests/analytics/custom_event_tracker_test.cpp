@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/engine/application.h"
 #include "platform/services/analytics.h"
 
 namespace fs = std::filesystem;
@@ -16,8 +15,8 @@ TEST(CustomEventTracker, EventsAreKeptAndAppendedAsJsonLines) {
   fs::path dir = fs::temp_directory_path() / ("pt-analytics-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  std::string previous = Application::persistentDataPath();
-  Application::SetPersistentDataPath(dir.string());
+  std::string previous = Analytics::Folder();
+  Analytics::SetFolder(dir.string());
   Analytics::ClearSent();
 
   CustomEventTracker::Instance()->TriggerEvent("switch_to_Game_BlockPuzzle");
@@ -35,6 +34,30 @@ TEST(CustomEventTracker, EventsAreKeptAndAppendedAsJsonLines) {
   EXPECT_GT(a["time"].get<long long>(), 0);
   EXPECT_EQ(b["parameters"]["level"], "3");
 
-  Application::SetPersistentDataPath(previous);
+  Analytics::SetFolder(previous);
+  fs::remove_all(dir);
+}
+
+// Without a folder nothing lands on disk (a test or tool run never litters where it starts),
+// and memory keeps only the latest events.
+TEST(CustomEventTracker, NoFolderWritesNothingAndMemoryIsBounded) {
+  fs::path dir = fs::temp_directory_path() / ("pt-analytics-cwd-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::path start = fs::current_path();
+  fs::current_path(dir);
+  std::string previous = Analytics::Folder();
+  Analytics::SetFolder("");
+  Analytics::ClearSent();
+  for (size_t i = 0; i < Analytics::kKeptEvents + 10; ++i) {
+    Analytics::LogEvent("e" + std::to_string(i));
+  }
+  EXPECT_TRUE(fs::is_empty(dir));
+  ASSERT_EQ(Analytics::Sent().size(), Analytics::kKeptEvents);
+  EXPECT_EQ(Analytics::Sent().front().name, "e10");
+  EXPECT_EQ(Analytics::Sent().back().name, "e" + std::to_string(Analytics::kKeptEvents + 9));
+  Analytics::ClearSent();
+  Analytics::SetFolder(previous);
+  fs::current_path(start);
   fs::remove_all(dir);
 }

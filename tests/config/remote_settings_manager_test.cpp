@@ -125,6 +125,24 @@ TEST_F(RemoteSettingsManagerTest, EnumerationsByNumberOrNameAndMemberNamesInAnyC
   }
 }
 
+// A network this version does not know is left out; the rest of the record stands.
+TEST_F(RemoteSettingsManagerTest, UnknownNetworkValuesAreSkipped) {
+  Json record = {{"prioritys", {0, "IronSource", "Meta", 1}},
+                 {"nativePrioritys", {"Facebook", 7, "Admob"}},
+                 {"ironSourceAppId", "remote"},
+                 {"AdmobNatives", {{"home", "unit-1"}}}};
+  RemoteSettingsManager* m = Start(Json{{"AdNetworkSetting", record}});
+  EXPECT_EQ(m->AdNetworkSetting.prioritys,
+            (std::vector<AdNetwork>{AdNetwork::IronSource, AdNetwork::Admob}));
+  EXPECT_EQ(m->AdNetworkSetting.nativePrioritys,
+            (std::vector<NativeAdNetworks>{NativeAdNetworks::Facebook, NativeAdNetworks::Admob}));
+  EXPECT_EQ(m->AdNetworkSetting.ironSourceAppId, "remote");
+  ASSERT_TRUE(m->AdNetworkSetting.AdmobNatives.has_value());
+  EXPECT_EQ(m->AdNetworkSetting.AdmobNatives->at("home"), "unit-1");
+  EXPECT_TRUE(Logged(LogLevel::Info, "settings: prioritys[2]: unknown value")) << AllLines();
+  DestroyImmediate(m->gameObject());
+}
+
 TEST_F(RemoteSettingsManagerTest, UnreadableKeyKeepsItsRecordAndTheOthersAreStillRead) {
   struct Case {
     const char* name;
@@ -151,14 +169,14 @@ TEST_F(RemoteSettingsManagerTest, UnreadableKeyKeepsItsRecordAndTheOthersAreStil
       {"negative list element",
        {{"BonusCoinRange", {100, -5}}},
        "[REMOTE CONFIG] Get setting fail with error: \ncannot read BonusCoinRange[1]"},
-      {"undefined enumeration in a later key", {{"CoinPerStar", 80}}, nullptr},
+      {"broken record in a later key", {{"CoinPerStar", 80}}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     lines.clear();
     loadedEvents = 0;
     Json document = {{"GameSettings", c.value}, {"GameCommonSettings", {{"lucky_spin_cost", 5}}}};
-    if (!c.error) document["AdNetworkSetting"] = {{"prioritys", {0}}};
+    if (!c.error) document["AdNetworkSetting"] = {{"prioritys", "Admob"}};
     RemoteSettingsManager* m = Start(document);
     if (c.error) {
       EXPECT_TRUE(Logged(LogLevel::Error, c.error)) << AllLines();
@@ -239,6 +257,21 @@ TEST_F(RemoteSettingsManagerTest, RandomPicksCoverTheListAndFallBackWhenItIsEmpt
   EXPECT_EQ(m->GetRandomBonusCoin(), 0);
   EXPECT_EQ(m->GameCommonSettings.GetFreeCoin(), 500);
   EXPECT_EQ(m->GameBlockPuzzleSettings.GetRandomBonusCoin(), 0);
+}
+
+// The write of a full disk fails only when the file is flushed: no success line then.
+TEST_F(RemoteSettingsManagerTest, AFailedExportIsReportedAsAnError) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  auto dir = std::filesystem::temp_directory_path() / ("pt-full-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_symlink("/dev/full", dir / "GameSettings.json");
+  Application::SetPersistentDataPath(dir.string());
+  RemoteSettingsManager* m = Start(std::nullopt);
+  m->gameObject()->AddComponent<PrintRemoteSettingsJson>()->OnKeyPressed('A');
+  EXPECT_EQ(Count(LogLevel::Info, "Game Settings Exported"), 0);
+  EXPECT_TRUE(Logged(LogLevel::Error, "cannot write " + (dir / "GameSettings.json").string()));
+  Application::SetPersistentDataPath(".");
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(RemoteSettingsManagerTest, ExportedRecordsReadBackAsTheSameRecords) {

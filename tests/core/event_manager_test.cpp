@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -138,6 +139,49 @@ TEST_F(EventManagerTest, DestroyedComponentReceiverIsSkipped) {
   Money(1);
   EXPECT_EQ(count, 1);
   Log::SetStderr(true);
+}
+
+// A receiver destroyed without removing itself must not block a new receiver that the
+// allocator places at the same address, in either set.
+TEST_F(EventManagerTest, NewReceiverAtADeadReceiversAddressIsRegistered) {
+  struct Receiver : Object {
+    int* count = nullptr;
+    void On(const OnMoneyChange&) { ++*count; }
+  };
+  for (bool persistent : {false, true}) {
+    alignas(Receiver) unsigned char place[sizeof(Receiver)];
+    int first = 0, second = 0;
+    auto* r = new (place) Receiver();
+    r->count = &first;
+    bus->AddListener<OnMoneyChange>(r, &Receiver::On, persistent);
+    Money(1);
+    r->~Receiver();
+    EXPECT_FALSE(bus->IsListenerRegistered<OnMoneyChange>(r, &Receiver::On));
+
+    auto* again = new (place) Receiver();
+    again->count = &second;
+    bus->AddListener<OnMoneyChange>(again, &Receiver::On, persistent);
+    EXPECT_TRUE(bus->IsListenerRegistered<OnMoneyChange>(again, &Receiver::On));
+    Money(1);
+    EXPECT_EQ(first, 1) << "persistent " << persistent;
+    EXPECT_EQ(second, 1) << "persistent " << persistent;
+    bus->RemoveListener<OnMoneyChange>(again, &Receiver::On);
+    again->~Receiver();
+  }
+}
+
+// Dead entries are dropped when the set is walked, so the bus does not keep them.
+TEST_F(EventManagerTest, ATriggerDropsDeadReceivers) {
+  struct Receiver : Object {
+    void On(const OnMoneyChange&) {}
+  };
+  {
+    Receiver r;
+    bus->AddListener<OnMoneyChange>(&r, &Receiver::On);
+  }
+  EXPECT_EQ(bus->SceneRecordClassCount(), 1u);
+  Money(1);
+  EXPECT_EQ(bus->SceneRecordClassCount(), 0u);
 }
 
 }  // namespace

@@ -126,6 +126,27 @@ TEST_F(WalletTest, BonusCoinShowsTheCongratulationOnlyWhenThePopupExists) {
   EXPECT_FALSE(PopupReward::Instance()->IsViewVisible());
 }
 
+// The first tick runs as the countdown starts: a listener stopping it there stops it, and a
+// later start runs one countdown, not two.
+TEST_F(WalletTest, AStopOnTheFirstTickStopsTheDoubleCoinCountdown) {
+  struct Stopper {
+    MoneyManager* wallet;
+    void OnTick(const SGameBlockPuzzle::OnDoubleCoinTimeCounting&) {
+      EventManager::Instance()->RemoveListener(this, &Stopper::OnTick);
+      wallet->StopDoubleCoin();
+    }
+  } stopper{wallet};
+  EventManager::Instance()->AddListener(&stopper, &Stopper::OnTick);
+  wallet->EnableDoubleCoin(10);
+  EXPECT_FALSE(wallet->IsDoubleCoinRunning());
+  engine->StepSeconds(2.5);
+  EXPECT_EQ(changes.ticks, std::vector<int>{9});
+  changes.ticks.clear();
+  wallet->EnableDoubleCoin(3);
+  engine->StepSeconds(3.5);
+  EXPECT_EQ(changes.ticks, (std::vector<int>{2, 1, 0}));
+}
+
 TEST_F(WalletTest, DoubleCoinCountsDownOnRealTimeAndAddsToWhatIsLeft) {
   wallet->EnableDoubleCoin(0);  // idle with nothing left: ends at once
   EXPECT_TRUE(changes.ticks.empty());

@@ -175,6 +175,25 @@ TEST_F(WheelTest, SpinPaysTheSlotUnderThePointerAndRefusesWhileTurning) {
   EXPECT_FALSE(ring->IsActive);  // and stops when it slows down
 }
 
+// A remote duration of 0 ends the turn at once; the dialog must stay usable.
+TEST_F(WheelTest, AZeroLengthSpinPaysAndLeavesTheDialogUsable) {
+  MenuLuckyWheel* menu = OpenWheel();
+  ASSERT_NE(menu, nullptr);
+  menu->luckyWheel->durationRotate = 0;
+  for (int spin = 1; spin <= 2; ++spin) {
+    menu->SpinWheel();
+    engine->StepFrames(2);
+    EXPECT_EQ(finished.size(), static_cast<size_t>(spin));
+    EXPECT_FALSE(menu->IsRotating);
+    EXPECT_TRUE(menu->luckyWheel->IsActive);
+    EXPECT_EQ(menu->rotateTime, spin);
+  }
+  MenuLuckyWheel::Hide();
+  engine->StepSeconds(1);
+  MenuLuckyWheel* after = MenuLuckyWheel::Instance();
+  EXPECT_TRUE(!after || !after->IsViewVisible());
+}
+
 TEST_F(WheelTest, FreeSpinsComeFirstThenCoinSpinsAndAFailedPaymentOpensTheCoinOffer) {
   MenuLuckyWheel* menu = OpenWheel();
   ASSERT_NE(menu, nullptr);

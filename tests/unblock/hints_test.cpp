@@ -105,13 +105,30 @@ TEST_F(HintTest, ASixStepReplayOpensItsPopupAfter5515Milliseconds) {
   EXPECT_TRUE(hints()->IsHintShowing);
 }
 
-TEST_F(HintTest, AutoPlayFinishesTheLevelThroughTheExit) {
+// Auto-play solves a level for full stars, so it is offered only once the hint was paid.
+TEST_F(HintTest, AutoPlayNeedsThePaidHintAndFinishesTheLevelThroughTheExit) {
   Play(0);  // three steps: two blockers aside, then the key into the exit
   engine->StepSeconds(0.1);
   EXPECT_FALSE(hints()->IsHintShowing);
-  GameObject* autoPlay =
-      play()->buttonsIngame->GetComponentInChildren<UnBlock_ButtonAutoPlay>()->gameObject();
-  autoPlay->GetComponent<Button>()->Click();
+  auto* autoPlay = play()->buttonsIngame->GetComponentInChildren<UnBlock_ButtonAutoPlay>();
+  Button* button = autoPlay->GetComponent<Button>();
+  EXPECT_FALSE(button->IsInteractable());
+  EXPECT_TRUE(play()->textAutoPlayLocked->gameObject()->activeInHierarchy());
+  button->interactable = true;  // even a click that gets through does nothing
+  button->Click();
+  engine->StepSeconds(2.0);
+  EXPECT_EQ(Seen::endings, 0);
+  EXPECT_EQ(Seen::moves, 0);
+
+  play()->buttonHint->Click();  // the video pays for the hint and the auto-play
+  EXPECT_EQ(videos, 1);
+  play()->buttonStopHint->Click();
+  engine->StepSeconds(0.3);
+  UnBlock_PopupReplayHint::Instance()->buttonStop->Click();
+  engine->StepSeconds(2.0);
+  EXPECT_TRUE(button->IsInteractable());
+  EXPECT_FALSE(play()->textAutoPlayLocked->gameObject()->activeInHierarchy());
+  button->Click();
   engine->StepSeconds(0.8);
   EXPECT_EQ(Seen::endings, 0);
   engine->StepSeconds(1.2);
@@ -119,6 +136,11 @@ TEST_F(HintTest, AutoPlayFinishesTheLevelThroughTheExit) {
   EXPECT_EQ(Seen::lastEnding.currentLevelIndex, 0);
   EXPECT_TRUE(IsOpen(end()));
   EXPECT_TRUE(progress()->IsLevelUnlocked(1));
+
+  // The next level starts locked again.
+  end()->buttonNextLevel->Click();
+  engine->StepSeconds(1.8);
+  EXPECT_FALSE(button->IsInteractable());
 }
 
 TEST_F(HintTest, AutoPlayDuringTheEntranceStillFinishesTheLevel) {

@@ -122,5 +122,35 @@ TEST_F(UnblockTest, FinishingALevelInPlayShowsTheResultAndOpensTheNext) {
   EXPECT_FALSE(IsOpen(play()));
 }
 
+// Taps on Next while the screen closes start one level, never a locked one.
+TEST_F(UnblockTest, RepeatedTapsOnNextOpenOnlyTheFollowingLevel) {
+  Play(3);
+  Drag(0, {2, 0});
+  engine->StepSeconds(1.2);
+  ASSERT_EQ(Seen::endings, 1);
+  ASSERT_FALSE(progress()->IsLevelUnlocked(5));
+  end()->buttonNextLevel->Click();
+  engine->StepFrames(8);  // 133 ms later
+  end()->buttonNextLevel->Click();
+  end()->buttonNextLevel->Click();
+  engine->StepSeconds(0.5);
+  EXPECT_EQ(manager()->CurrentLevelIndex(), 4);
+  EXPECT_EQ(play()->textLevel->text, "Level 5");
+}
+
+// Leaving during the key block's exit slide ends nothing: no result over the home screen.
+TEST_F(UnblockTest, LeavingDuringTheExitSlideCancelsTheEnding) {
+  Play(3);
+  Drag(0, {2, 0});
+  engine->StepSeconds(0.3);
+  ASSERT_EQ(Seen::endings, 0);
+  play()->buttonBack->Click();
+  engine->StepSeconds(1.5);
+  EXPECT_EQ(Seen::endings, 0);
+  EXPECT_FALSE(IsOpen(end()));
+  EXPECT_TRUE(IsOpen(UnBlock_MenuHome::Instance()));
+  EXPECT_EQ(progress()->GetLevelData(3).totalStars, 0);
+}
+
 }  // namespace
 }  // namespace unblock_test

@@ -43,6 +43,9 @@ std::unique_ptr<GameObject> BuildMenuGamePlaying() {
   Button* autoPlay =
       AddButton(buttons, "AutoPlay", "Auto", {300, 150}, UiPalette::purple, {320, 0});
   autoPlay->gameObject()->AddComponent<UnBlock_ButtonAutoPlay>();
+  menu->buttonAutoPlay = autoPlay;
+  menu->textAutoPlayLocked = AddText(buttons, "Auto opens after the hint", UiStyle::kSmallSize,
+                                     UiPalette::textMuted, {0, 120}, {900, 56});
   menu->buttonsIngame = buttons;
   GameObject* faces = UiStyle::AddUiObject(view, "PanelChooseFace", {1040, 130});
   Pin(faces->GetComponent<RectTransform>(), {0.5f, 0}, {0, 85});

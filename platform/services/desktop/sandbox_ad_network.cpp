@@ -13,6 +13,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
+#include "platform/services/ads_sdk.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -40,6 +41,13 @@ void ReadMember(const nlohmann::ordered_json& json, const char* name, const std:
 }
 
 }  // namespace
+
+bool AdsSdk::IsFullScreenAdShowing() {
+  for (const Handle<SandboxAdNetwork>& driver : drivers) {
+    if (driver && driver->IsShowingFullScreen()) return true;
+  }
+  return false;
+}
 
 void SandboxAdSettings::Apply(const nlohmann::ordered_json& json, const std::string& where) {
   if (!json.is_object()) return;

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "platform/assets/asset_locator.h"
-#include "support/audio_fixture.h"
 #include "platform/engine/time.h"
+#include "support/audio_fixture.h"
 
 namespace {
 
@@ -240,14 +240,21 @@ TEST_F(AudioDeviceTest, DiskDeviceWritesTheMixedSoundAndSilenceWhenMuted) {
     if (!OpenDevice("disk")) GTEST_SKIP() << "no disk audio driver";
     AudioSource* music = MakeSource(muted ? "Muted" : "Music", "music", true);
     music->mute = muted;
+    // The device writes silence from the moment it opens, however long the machine takes to
+    // get here: look for the music only after what was written before the play.
+    std::error_code ec;
+    const uintmax_t before = fs::exists(out) ? fs::file_size(out, ec) : 0;
     music->Play();
-    ASSERT_TRUE(WaitFor([&] { return fs::exists(out) && fs::file_size(out) > 64 * 1024; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return fs::exists(out) && fs::file_size(out, ec) > before + 64 * 1024; }));
     Audio::Shutdown();
     unsetenv("SDL_DISKAUDIOFILE");
 
     std::ifstream in(out, std::ios::binary);
-    std::vector<int16_t> samples(32 * 1024);
-    in.read(reinterpret_cast<char*>(samples.data()), samples.size() * 2);
+    in.seekg(static_cast<std::streamoff>(before & ~uintmax_t{1}));
+    std::vector<int16_t> samples((fs::file_size(out) - before) / 2);
+    in.read(reinterpret_cast<char*>(samples.data()),
+            static_cast<std::streamsize>(samples.size() * 2));
     int16_t peak = 0;
     for (int16_t s : samples) peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(s)));
     if (muted) {

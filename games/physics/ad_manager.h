@@ -1,0 +1,16 @@
+#pragma once
+// The physics game's way to the shared ad manager.
+
+#include <functional>
+
+namespace GameBrainPhysics {
+
+class BrainPhysics_AdManager {
+ public:
+  static void ShowFullAd();
+  static void HideBanner();
+  // `onWatched` runs only when the reward was earned.
+  static void ShowRewardVideoAd(std::function<void()> onWatched);
+};
+
+}  // namespace GameBrainPhysics

@@ -14,7 +14,7 @@ using namespace GameBrainPhysics;
 namespace physics_scene {
 
 GameObject* AddPauseScreen(Scene& scene, PhysicsScreens* screens) {
-  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsPause", 20));
+  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsPause", kOverlayOrder));
   UiStyle::AddDim(screen);
   GameObject* panel = UiStyle::AddPanel(screen, {760, 760});
   Label* title = UiStyle::AddLabel(panel, "Paused", UiStyle::kHeadingSize, UiPalette::text);

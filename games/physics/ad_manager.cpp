@@ -1,5 +1,6 @@
 #include "games/physics/ad_manager.h"
 
+#include "ads/ad_manager.h"
 #include "economy/reward_ads.h"
 
 namespace GameBrainPhysics {
@@ -10,6 +11,10 @@ void BrainPhysics_AdManager::ShowFullAd() {
 
 void BrainPhysics_AdManager::HideBanner() {
   RewardAds::HideAllBanerAds();
+}
+
+void BrainPhysics_AdManager::HideNative() {
+  if (AdManager* ads = AdManager::Instance()) ads->HideNative();
 }
 
 void BrainPhysics_AdManager::ShowRewardVideoAd(std::function<void()> onWatched) {

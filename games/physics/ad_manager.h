@@ -9,6 +9,8 @@ class BrainPhysics_AdManager {
  public:
   static void ShowFullAd();
   static void HideBanner();
+  // The native ad a screen showed goes when that screen closes.
+  static void HideNative();
   // `onWatched` runs only when the reward was earned.
   static void ShowRewardVideoAd(std::function<void()> onWatched);
 };

@@ -13,6 +13,7 @@
 #include "games/physics/custom_event_tracker.h"
 #include "games/physics/game_manager.h"
 #include "games/physics/money_manager.h"
+#include "games/physics/native_ad_owner.h"
 #include "games/physics/popup_guide_shop.h"
 #include "games/physics/popup_reward.h"
 #include "platform/render/sprite.h"
@@ -106,6 +107,7 @@ GameObject* AddEndScreen(Scene& scene) {
   GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsEnding", kOverlayOrder));
   UiStyle::AddDim(screen);
   auto* menu = screen->AddComponent<MenuEnding>();
+  screen->AddComponent<BrainPhysics_NativeAdOwner>();
   GameObject* panel = UiStyle::AddPanel(screen, {860, 1260});
   Label* title =
       UiStyle::AddLabel(panel, "Level complete!", UiStyle::kHeadingSize, UiPalette::text);

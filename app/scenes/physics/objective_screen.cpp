@@ -1,7 +1,7 @@
 // The objective screen: what a mission type asks, shown at its first level only.
 
 #include "app/scenes/physics/physics_screens.h"
-#include "economy/reward_ads.h"
+#include "games/physics/native_ad_owner.h"
 #include "games/physics/player_pref_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -17,21 +17,21 @@ void MenuObjective::Show(MissionType type) {
   gameObject()->SetActive(true);
   if (textMission) textMission->SetText(MissionText(type));
   BrainPhysics_PlayerPrefManager::SetGuidedMission(type);
-  RewardAds::ShowNative("default", {0.98f, 0.5f}, 1);
 }
 
 GameObject* AddObjectiveScreen(Scene& scene, PhysicsScreens* screens) {
   GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsObjective", kObjectiveOrder));
   UiStyle::AddDim(screen);
   auto* menu = screen->AddComponent<MenuObjective>();
+  screen->AddComponent<BrainPhysics_NativeAdOwner>();
   GameObject* panel = UiStyle::AddPanel(screen, {860, 760});
   auto place = [](GameObject* o, Vec2 at) {
     o->GetComponent<RectTransform>()->anchoredPosition = at;
   };
   Label* title = UiStyle::AddLabel(panel, "Objective", UiStyle::kHeadingSize, UiPalette::text);
-  place(title->gameObject(), {0, 260});
+  place(title->gameObject(), {0, 300});
   menu->textMission = UiStyle::AddLabel(panel, "", UiStyle::kBodySize, UiPalette::text, {760, 300});
-  place(menu->textMission->gameObject(), {0, 40});
+  place(menu->textMission->gameObject(), {0, 170});  // above the native ad
   Button* ok = UiStyle::AddButton(panel, "OK", {460, UiStyle::kButtonHeight}, UiPalette::success);
   place(ok->gameObject(), {0, -250});
   Handle<PhysicsScreens> flow(screens);

@@ -4,6 +4,7 @@
 #include "app/scenes/physics/physics_screens.h"
 #include "core/event_manager.h"
 #include "games/physics/game_manager.h"
+#include "games/physics/native_ad_owner.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -16,6 +17,7 @@ namespace physics_scene {
 GameObject* AddPauseScreen(Scene& scene, PhysicsScreens* screens) {
   GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsPause", kOverlayOrder));
   UiStyle::AddDim(screen);
+  screen->AddComponent<BrainPhysics_NativeAdOwner>();
   GameObject* panel = UiStyle::AddPanel(screen, {760, 760});
   Label* title = UiStyle::AddLabel(panel, "Paused", UiStyle::kHeadingSize, UiPalette::text);
   title->GetComponent<RectTransform>()->anchoredPosition = {0, 260};

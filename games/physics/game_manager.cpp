@@ -197,6 +197,7 @@ bool BrainPhysics_GameManager::InitGame(int levelNumber, bool showObjective) {
     Call(seams.openPlayingScreen);
     Call(seams.openObjective, missionType);
     BrainPhysics_PopupFreeDoubleCoinController::Show();
+    restartTimes = 0;
     EventManager::Instance()->TriggerEvent(OnGameStartNewLevel{});
   }
   EventManager::Instance()->TriggerEvent(EventGameInit{});

@@ -1,6 +1,7 @@
 #pragma once
 // Event records of the physics game.
 
+#include <string>
 #include <vector>
 
 #include "core/event_manager.h"
@@ -38,6 +39,16 @@ struct Event_OnClickButtonBack : IEventParameterBase {
   Event_OnClickButtonBack() = default;
   explicit Event_OnClickButtonBack(GoBackType backType) : type(backType) {}
   GoBackType type = GoBackType::ToMainMenu;
+};
+
+struct Event_EnablePlayingScreen : IEventParameterBase {};
+struct Event_EnableSelectLevelScreen : IEventParameterBase {};
+struct Event_DoSplashEffect_Pre : IEventParameterBase {};
+// The selected ball skin changed.
+struct BrainPhysics_OnChooseBall : IEventParameterBase {
+  BrainPhysics_OnChooseBall() = default;
+  explicit BrainPhysics_OnChooseBall(std::string key) : ballKey(std::move(key)) {}
+  std::string ballKey;
 };
 
 }  // namespace GameBrainPhysics

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "games/physics/custom_event_tracker.h"
 #include "games/physics/data_manager.h"
 #include "games/physics/game_level_manager.h"
 #include "games/physics/level_generator.h"
 #include "games/physics/pen.h"
+#include "games/physics/popup_free_double_coin.h"
 #include "games/physics/tags.h"
 #include "games/physics/walls.h"
 #include "platform/engine/log.h"
@@ -194,10 +196,13 @@ bool BrainPhysics_GameManager::InitGame(int levelNumber, bool showObjective) {
   if (showObjective) {
     Call(seams.openPlayingScreen);
     Call(seams.openObjective, missionType);
+    BrainPhysics_PopupFreeDoubleCoinController::Show();
+    restartTimes = 0;
     EventManager::Instance()->TriggerEvent(OnGameStartNewLevel{});
   }
   EventManager::Instance()->TriggerEvent(EventGameInit{});
   Log::Info("Physics level played: " + std::to_string(levelNumber));
+  BrainPhysics_CustomEventTracker::AddEventPlayLevel(levelNumber);
   return true;
 }
 
@@ -387,8 +392,13 @@ void BrainPhysics_GameManager::OnClickButtonNextLevel(const Event_OnClickButtonN
     return;
   }
   if (IsPageLocked(next)) {
-    // the level selection of the next page takes over from here
-    Notice(kLevelLocked);
+    // the level selection of the next page takes over, with its unlock panel
+    if (auto* levels = BrainPhysics_GameLevelManager::Instance()) {
+      Call(seams.closePlayingScreen);
+      levels->LoadUnlockLevelPage();
+    } else {
+      Notice(kLevelLocked);
+    }
     return;
   }
   if (InitGame(next, true)) Call(seams.openPlayingScreen);

@@ -58,6 +58,7 @@ class BrainPhysics_GameManager : public SingletonMono<BrainPhysics_GameManager> 
   int finishLevelTimesForReviews = 0;
   int interval_finish_levels_per_ad = 2;
   int interval_finish_levels_per_rate_ask = 30;
+  int restartTimes = 0;  // restarts of this level from the pause screen
 
   // Authored parts of the game screen.
   Handle<BrainPhysics_WallsManager> wallsManager;

@@ -217,6 +217,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_RESIZED &&
           (event.window.data1 != ownWidth_ || event.window.data2 != ownHeight_)) {
         resizedByPlayer_ = true;
+        Log::Info("Window resized to " + std::to_string(event.window.data1) + "x" +
+                  std::to_string(event.window.data2));
       }
       break;
     case SDL_KEYDOWN:

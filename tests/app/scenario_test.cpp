@@ -47,6 +47,7 @@ TEST(Scenario, FromTheLoaderThroughEveryGameSceneAndBack) {
                                      "150 click 120 820\n"   // Home
                                      "170 click 270 760\n"   // back to the hub
                                      "220 click 300 835\n"   // Physics Draw
+                                     "250 click 270 625\n"   // its welcome gift
                                      "280 click 270 760\n"   // back to the hub
                                      "330 quit\n";
   std::string command = std::string(PT_BINARY_DIR) + "/puzzle-trio --headless --seed 1" +
@@ -60,6 +61,7 @@ TEST(Scenario, FromTheLoaderThroughEveryGameSceneAndBack) {
   EXPECT_EQ(SentEvents(dir),
             (std::vector<std::string>{"switch_to_Game_BlockPuzzle", "switch_to_Scene_StartGame",
                                       "switch_to_Game_BrainPhysics",
+                                      "ChooseBall",  // the first free ball
                                       "switch_to_Scene_StartGame"}));
   EXPECT_GT(DistinctColours(dir / "hub.png"), 20u);
   fs::remove_all(dir);

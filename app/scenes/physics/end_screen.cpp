@@ -3,9 +3,19 @@
 
 #include <cstdio>
 
+#include "app/scenes/physics/physics_icons.h"
 #include "app/scenes/physics/physics_screens.h"
 #include "core/event_manager.h"
+#include "economy/coin_sprite.h"
+#include "economy/money_format.h"
+#include "economy/reward_ads.h"
+#include "games/physics/ad_manager.h"
+#include "games/physics/custom_event_tracker.h"
 #include "games/physics/game_manager.h"
+#include "games/physics/money_manager.h"
+#include "games/physics/native_ad_owner.h"
+#include "games/physics/popup_guide_shop.h"
+#include "games/physics/popup_reward.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -30,6 +40,7 @@ std::string OneDecimal(float value) {
 }
 
 constexpr float kStarRevealSeconds = 0.35f;
+constexpr float kGuideShopDelay = 0.5f;
 
 }  // namespace
 
@@ -51,6 +62,38 @@ void MenuEnding::Show(const EventShowFinishLevelUI& e) {
   if (e.finishTime <= e.goalTime) ++successCount;
   if (Label* time = textFinishTime.get()) time->SetText(FinishResultText(e.finishTime, e.goalTime));
   (void)StartSequence(RevealStars(successCount + 1));
+  moneyReceived = BrainPhysics_MoneyManager::Instance()->MoneyBonusLevel;
+  if (textMoney) textMoney->SetText(MoneyFormat::N0(moneyReceived));
+  SetX2Usable(true);
+  (void)StartSequence(GuideShopLater());
+}
+
+void MenuEnding::SetX2Usable(bool usable) {
+  Button* x2 = buttonX2.get();
+  if (!x2) return;
+  x2->interactable = usable;
+  if (Transform* face = x2->gameObject()->transform().Find("Face")) {
+    face->gameObject().GetComponent<Image>()->color =
+        usable ? UiPalette::purple : UiPalette::textMuted;
+  }
+}
+
+void MenuEnding::OnClickX2() {
+  Handle<MenuEnding> self(this);
+  BrainPhysics_AdManager::ShowRewardVideoAd([self] {
+    if (!self) return;
+    int coins = self->moneyReceived;
+    BrainPhysics_MoneyManager::Instance()->AddMoney(coins);
+    if (self->textMoney) self->textMoney->SetText(MoneyFormat::N0(2 * coins));
+    self->SetX2Usable(false);
+    BrainPhysics_PopupReward::Show(nullptr, "+" + MoneyFormat::N0(coins), true);
+    BrainPhysics_CustomEventTracker::AddEventWatchAdX2CoinGameOver();
+  });
+}
+
+Sequence MenuEnding::GuideShopLater() {
+  co_await WaitForSeconds(kGuideShopDelay);
+  BrainPhysics_PopupGuideShop::Show();
 }
 
 Sequence MenuEnding::RevealStars(int count) {
@@ -61,20 +104,23 @@ Sequence MenuEnding::RevealStars(int count) {
 }
 
 GameObject* AddEndScreen(Scene& scene) {
-  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsEnding", 20));
+  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsEnding", kOverlayOrder));
   UiStyle::AddDim(screen);
   auto* menu = screen->AddComponent<MenuEnding>();
-  GameObject* panel = UiStyle::AddPanel(screen, {860, 1200});
+  screen->AddComponent<BrainPhysics_NativeAdOwner>();
+  GameObject* panel = UiStyle::AddPanel(screen, {860, 1260});
   Label* title =
       UiStyle::AddLabel(panel, "Level complete!", UiStyle::kHeadingSize, UiPalette::text);
   title->GetComponent<RectTransform>()->anchoredPosition = {0, 480};
+  RegisterPhysicsIcons();
+  CoinSprite::Register();
   for (int i = 0; i < 3; ++i) {
     Vec2 at{(i - 1) * 220.0f, i == 1 ? 300.0f : 270.0f};
     Image* slot = UiStyle::AddImage(panel, "StarSlot", {170, 170}, UiPalette::surfaceAlt,
-                                    Sprites::Circle(170));
+                                    Sprites::Get(kStarSprite));
     slot->GetComponent<RectTransform>()->anchoredPosition = at;
     Image* star =
-        UiStyle::AddImage(panel, "Star", {170, 170}, UiPalette::warning, Sprites::Circle(170));
+        UiStyle::AddImage(panel, "Star", {170, 170}, UiPalette::warning, Sprites::Get(kStarSprite));
     star->GetComponent<RectTransform>()->anchoredPosition = at;
     menu->stars[i] = star->gameObject();
   }
@@ -88,22 +134,36 @@ GameObject* AddEndScreen(Scene& scene) {
   };
   menu->textFinishLines = addResult("Lines", 110);
   menu->textFinishTime = addResult("Time", 0);
+  // the level's coins and their doubling for a video
+  Image* coin =
+      UiStyle::AddImage(panel, "Coin", {80, 80}, Color::White(), Sprites::Get(CoinSprite::kName));
+  coin->GetComponent<RectTransform>()->anchoredPosition = {-300, -95};
+  menu->textMoney =
+      UiStyle::AddLabel(panel, "", UiStyle::kHeadingSize, UiPalette::text, {260, 100});
+  menu->textMoney->GetComponent<RectTransform>()->anchoredPosition = {-120, -95};
+  Button* x2 = UiStyle::AddButton(panel, "x2 Video", {280, 110}, UiPalette::purple);
+  x2->GetComponent<RectTransform>()->anchoredPosition = {200, -95};
+  Handle<MenuEnding> menuHandle(menu);
+  x2->AddOnClick([menuHandle] {
+    if (menuHandle) menuHandle->OnClickX2();
+  });
+  menu->buttonX2 = x2;
 
   Button* next =
       UiStyle::AddButton(panel, "Next level", {600, UiStyle::kButtonHeight}, UiPalette::success);
-  next->GetComponent<RectTransform>()->anchoredPosition = {0, -170};
+  next->GetComponent<RectTransform>()->anchoredPosition = {0, -230};
   next->AddOnClick([] { EventManager::Instance()->TriggerEvent(Event_OnClickButtonNextLevel{}); });
   Handle<GameObject> self(screen);
   Button* retry =
       UiStyle::AddButton(panel, "Retry", {600, UiStyle::kButtonHeight}, UiPalette::accent);
-  retry->GetComponent<RectTransform>()->anchoredPosition = {0, -340};
+  retry->GetComponent<RectTransform>()->anchoredPosition = {0, -390};
   retry->AddOnClick([self] {
     EventManager::Instance()->TriggerEvent(Event_OnClickButtonRetry{});
     if (self) self->SetActive(false);
   });
   Button* back =
       UiStyle::AddButton(panel, "Back", {600, UiStyle::kButtonHeight}, UiPalette::primary);
-  back->GetComponent<RectTransform>()->anchoredPosition = {0, -510};
+  back->GetComponent<RectTransform>()->anchoredPosition = {0, -540};
   back->AddOnClick([self] {
     if (BrainPhysics_GameManager* manager = BrainPhysics_GameManager::Instance()) {
       manager->gameState = GameState::ChooseLevel;

@@ -12,7 +12,7 @@ using namespace GameBrainPhysics;
 namespace physics_scene {
 
 GameObject* AddHintScreen(Scene& scene) {
-  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsHint", 20));
+  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsHint", kOverlayOrder));
   Label* title = UiStyle::AddLabel(screen, "Hint", UiStyle::kHeadingSize, UiPalette::text);
   title->GetComponent<RectTransform>()->anchoredPosition = {0, 860};
   Button* close = UiStyle::AddButton(screen, "Close", {420, 120}, UiPalette::primary);

@@ -1,20 +1,28 @@
 // The physics game's home screen: its picture, play and the way back to the hub.
 
+#include "analytics/rate_controller.h"
 #include "app/scenes/game_art.h"
 #include "app/scenes/physics/physics_screens.h"
 #include "app/scenes/scene_kit.h"
 #include "core/back_key.h"
+#include "core/popup_common.h"
+#include "economy/economy_views.h"
+#include "games/physics/string_configs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"
 #include "promotion/promotion_entry.h"
+
+using namespace GameBrainPhysics;
 
 namespace physics_scene {
 
 GameObject* AddHomeScreen(Scene& scene, PhysicsScreens* screens) {
   GameObject* screen =
       scene_kit::AddScreen(scene, "PhysicsHome", UiPalette::backgroundAlt, UiPalette::background);
+  screen->GetComponent<Canvas>()->sortingOrder = kBaseScreenOrder;
   Label* title = UiStyle::AddTitle(screen, "Physics Draw");
   title->GetComponent<RectTransform>()->anchoredPosition = {0, -190};
   GameObject* picture = UiStyle::AddUiObject(screen, "Art", {520, 520});
@@ -31,6 +39,31 @@ GameObject* AddHomeScreen(Scene& scene, PhysicsScreens* screens) {
       scene_kit::AddSceneButton(screen, "Back to hub", {0, -560}, {620, UiStyle::kButtonHeight},
                                 UiPalette::accent, GameScenes::Scene_StartGame);
   screen->AddComponent<BackKeyAction>()->button = back;
+  struct Small {
+    const char* text;
+    float x;
+    Color color;
+    std::function<void()> action;
+  };
+  const Small smalls[] = {
+      {"Shop", -330, UiPalette::warning,
+       [flow] {
+         if (flow) flow->OpenShop();
+       }},
+      {"Rate", 0, UiPalette::purple, [] { RateController::OpenStorePage(); }},
+      {"News", 330, UiPalette::primary,
+       [] {
+         PopupCommon::Show(std::string(BrainPhysics_StringConfigs::TEXT_POPUP_TITLE_1) + "\n" +
+                               BrainPhysics_StringConfigs::TEXT_POPUP_MESSAGE_NO_UPDATE_NOTIFY,
+                           nullptr, nullptr);
+       }},
+  };
+  for (const Small& small : smalls) {
+    Button* button = UiStyle::AddButton(screen, small.text, {290, 130}, small.color);
+    button->GetComponent<RectTransform>()->anchoredPosition = {small.x, -730};
+    button->AddOnClick(small.action);
+  }
+  EconomyViews::AddBalance(screen, {0, 650});
   PromotionEntry::Add(screen);
   return screen;
 }

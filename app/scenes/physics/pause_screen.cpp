@@ -3,7 +3,11 @@
 
 #include "app/scenes/physics/physics_screens.h"
 #include "core/event_manager.h"
+#include "economy/offer_pacing.h"
+#include "games/physics/ad_manager.h"
 #include "games/physics/game_manager.h"
+#include "games/physics/native_ad_owner.h"
+#include "games/physics/remote_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -14,8 +18,9 @@ using namespace GameBrainPhysics;
 namespace physics_scene {
 
 GameObject* AddPauseScreen(Scene& scene, PhysicsScreens* screens) {
-  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsPause", 20));
+  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsPause", kOverlayOrder));
   UiStyle::AddDim(screen);
+  screen->AddComponent<BrainPhysics_NativeAdOwner>();
   GameObject* panel = UiStyle::AddPanel(screen, {760, 760});
   Label* title = UiStyle::AddLabel(panel, "Paused", UiStyle::kHeadingSize, UiPalette::text);
   title->GetComponent<RectTransform>()->anchoredPosition = {0, 260};
@@ -25,6 +30,7 @@ GameObject* AddPauseScreen(Scene& scene, PhysicsScreens* screens) {
     if (BrainPhysics_GameManager* manager = BrainPhysics_GameManager::Instance()) {
       manager->SetActivePause(false);
     }
+    BrainPhysics_AdManager::HideBanner();
     if (flow) flow->Close(self.get());
   };
   struct Row {
@@ -36,7 +42,14 @@ GameObject* AddPauseScreen(Scene& scene, PhysicsScreens* screens) {
   const Row rows[] = {
       {"Resume", UiPalette::success, 80, nullptr},
       {"Restart", UiPalette::accent, -100,
-       [] { EventManager::Instance()->TriggerEvent(Event_OnClickButtonRetry{}); }},
+       [] {
+         EventManager::Instance()->TriggerEvent(Event_OnClickButtonRetry{});
+         BrainPhysics_GameManager* manager = BrainPhysics_GameManager::Instance();
+         int interval = BrainPhysics_RemoteSettingsManager::GetSettings().interval_restart_per_ad;
+         if (manager && OfferPacing::Count(manager->restartTimes, interval)) {
+           BrainPhysics_AdManager::ShowFullAd();
+         }
+       }},
       {"Home", UiPalette::primary, -280,
        [] {
          EventManager::Instance()->TriggerEvent(

@@ -5,10 +5,19 @@
 #include "app/scenes/physics/physics_screens.h"
 #include "app/scenes/scene_kit.h"
 #include "core/scene_setup.h"
+#include "economy/gift_defination_brain_physics.h"
+#include "economy/gift_generator_manager.h"
+#include "economy/notification_controller.h"
+#include "economy/popup_reward_preparer.h"
+#include "games/physics/ball_manager.h"
 #include "games/physics/board.h"
 #include "games/physics/data_manager.h"
 #include "games/physics/game_level_manager.h"
 #include "games/physics/game_manager.h"
+#include "games/physics/menu_level.h"
+#include "games/physics/popup_bonus_money.h"
+#include "games/physics/popup_free_double_coin.h"
+#include "games/physics/popup_reward.h"
 #include "platform/render/camera.h"
 
 using namespace GameBrainPhysics;
@@ -28,23 +37,51 @@ void AddBoardCamera(Scene& scene) {
   scene.Add(std::move(camera));
 }
 
+// The notification reward reader and the gift it hands out; they live for the whole run.
+void AddNotificationServices(Scene& scene) {
+  if (NotificationController::Instance()) return;
+  auto services = GameObject::New("NotificationServices");
+  services->AddComponent<NotificationController>();
+  auto* gifts = services->AddComponent<GiftGeneratorManager>();
+  gifts->generator = services->AddComponent<GiftDefination_BrainPhysics>();
+  scene.Add(std::move(services));
+}
+
 }  // namespace
 
 void BuildPhysicsScene(Scene& scene) {
   scene_kit::AddPersistentServices(scene);
   AddBoardCamera(scene);
-  scene_kit::AddMenuManager(scene, {});
+  scene_kit::AddMenuManager(scene, physics_scene::PhysicsDialogTemplates())
+      ->gameObject()
+      ->AddComponent<PopupRewardPreparer>();
+  AddNotificationServices(scene);
 
   BrainPhysics_GameManager* manager = BuildBoard();
   // the progress record is sized by the catalogue, so it comes after the board
   manager->gameObject()->AddComponent<BrainPhysics_DataManager>();
+  auto* balls = manager->gameObject()->AddComponent<BrainPhysics_BallManager>();
+  balls->showCongrat = [](SpritePtr sprite, const std::string& text) {
+    BrainPhysics_PopupReward::Show(std::move(sprite), text, false);
+  };
 
+  // the screens' states live on this always active object, their layouts beside it
   auto flowObject = GameObject::New("PhysicsScreens");
   auto* screens = flowObject->AddComponent<physics_scene::PhysicsScreens>();
+  auto* menuLevel = flowObject->AddComponent<BrainPhysics_MenuLevel>();
+  auto* doubleCoin = flowObject->AddComponent<BrainPhysics_PopupFreeDoubleCoin>();
+  auto* bonusMoney = flowObject->AddComponent<BrainPhysics_PopupBonusMoney>();
   scene.Add(std::move(flowObject));
+  if (auto* levels = BrainPhysics_GameLevelManager::Instance()) levels->menuLevel = menuLevel;
   screens->home = physics_scene::AddHomeScreen(scene, screens);
+  screens->selection = physics_scene::AddLevelSelectionScreen(scene, screens, menuLevel);
   screens->playing = physics_scene::AddPlayingScreen(scene);
+  physics_scene::AddBallChoicePanel(screens->playing.get(), screens);
   screens->pause = physics_scene::AddPauseScreen(scene, screens);
   screens->hint = physics_scene::AddHintScreen(scene);
+  screens->objective = physics_scene::AddObjectiveScreen(scene, screens);
   screens->ending = physics_scene::AddEndScreen(scene);
+  screens->shop = physics_scene::AddBallShopScreen(scene, screens);
+  physics_scene::AddDoubleCoinPopup(scene, doubleCoin);
+  physics_scene::AddBonusMoneyPopup(scene, bonusMoney);
 }

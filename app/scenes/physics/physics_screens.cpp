@@ -1,10 +1,19 @@
 #include "app/scenes/physics/physics_screens.h"
 
 #include "ads/ad_manager.h"
+#include "analytics/rate_controller.h"
 #include "core/event_manager.h"
 #include "core/popup_common.h"
+#include "economy/gift_generator_manager.h"
+#include "economy/menu_lucky_wheel.h"
+#include "economy/popup_go_to_shop.h"
+#include "economy/popup_splash_ads.h"
+#include "games/physics/ad_manager.h"
 #include "games/physics/data_manager.h"
+#include "games/physics/game_level_manager.h"
 #include "games/physics/game_manager.h"
+#include "games/physics/money_manager.h"
+#include "platform/engine/log.h"
 
 using namespace GameBrainPhysics;
 
@@ -28,7 +37,13 @@ void PhysicsScreens::Awake() {
     if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd(false);
   };
   seams.openPlayingScreen = [self] {
-    if (self) self->Open(self->playing.get());
+    if (!self || !self->playing) return;
+    // opening it again while it shows is no new opening
+    if (!self->playing->activeSelf()) {
+      self->Open(self->playing.get());
+      BrainPhysics_AdManager::HideBanner();
+      EventManager::Instance()->TriggerEvent(Event_EnablePlayingScreen{});
+    }
   };
   seams.closePlayingScreen = [self] {
     if (self) self->Close(self->playing.get());
@@ -39,30 +54,52 @@ void PhysicsScreens::Awake() {
   seams.closeHintScreen = [self] {
     if (self) self->Close(self->hint.get());
   };
+  seams.openObjective = [self](MissionType type) {
+    if (!self || !self->objective) return;
+    if (auto* menu = self->objective->GetComponent<MenuObjective>()) menu->Show(type);
+  };
+  seams.openRatingPopup = [] {
+    PopupCommon::Show(
+        "Enjoying the game?\nRate it in the store!",
+        [] {
+          RateController::OpenStorePage();
+          if (auto* data = BrainPhysics_DataManager::Instance()) data->SaveReviewGameState();
+        },
+        nullptr);
+  };
   seams.isGameReviewed = [] {
     auto* data = BrainPhysics_DataManager::Instance();
     return data && data->IsGameReviewed();
   };
+  PopupGoToShop::openShop = [self] {
+    if (self) self->OpenShop();
+  };
+  openLuckyWheel = [] { MenuLuckyWheel::Show(); };
 }
 
 void PhysicsScreens::Start() {
   EventManager::Instance()->AddListener<EventShowFinishLevelUI>(
       this, &PhysicsScreens::OnShowFinishLevelUI);
-  EventManager::Instance()->AddListener<Event_OnClickButtonBack>(this, &PhysicsScreens::OnBack);
-  for (GameObject* screen : {playing.get(), pause.get(), hint.get(), ending.get()}) Close(screen);
-  Open(home.get());
+  // the wallet's listener goes with each scene, so it listens again with this one
+  BrainPhysics_MoneyManager::Instance()->ListenToLevels();
+  for (GameObject* screen : {playing.get(), pause.get(), hint.get(), ending.get(), selection.get(),
+                             shop.get(), objective.get()}) {
+    Close(screen);
+  }
+  ShowHome();
 }
 
 void PhysicsScreens::OnDestroy() {
   EventManager::Instance()->RemoveListener<EventShowFinishLevelUI>(
       this, &PhysicsScreens::OnShowFinishLevelUI);
-  EventManager::Instance()->RemoveListener<Event_OnClickButtonBack>(this, &PhysicsScreens::OnBack);
+  if (PopupGoToShop::openShop) PopupGoToShop::openShop = nullptr;
+  openLuckyWheel = nullptr;
 }
 
 void PhysicsScreens::Open(GameObject* screen, bool exclusive) {
   if (!screen) return;
   if (exclusive) {
-    for (GameObject* other : {home.get(), ending.get()}) {
+    for (GameObject* other : {home.get(), ending.get(), selection.get()}) {
       if (other != screen) Close(other);
     }
   }
@@ -74,19 +111,29 @@ void PhysicsScreens::Close(GameObject* screen) {
 }
 
 void PhysicsScreens::Play() {
-  BrainPhysics_GameManager* manager = BrainPhysics_GameManager::Instance();
-  if (!manager) return;
-  int level = 0;
-  if (auto* data = BrainPhysics_DataManager::Instance()) {
-    const auto& items = data->GetGameData().levelItems;
-    while (level + 1 < static_cast<int>(items.size()) && items[level].Stars() > 0) ++level;
+  if (auto* levels = BrainPhysics_GameLevelManager::Instance()) levels->OpenFromHome();
+}
+
+void PhysicsScreens::ShowHome() {
+  for (GameObject* screen :
+       {playing.get(), pause.get(), hint.get(), ending.get(), selection.get()}) {
+    Close(screen);
   }
-  if (manager->InitGame(level, true)) Open(playing.get());
+  Open(home.get());
+  if (IsShowedSplash) return;
+  IsShowedSplash = true;
+  GiftGeneratorManager* gifts = GiftGeneratorManager::Instance();
+  if (!gifts || !gifts->HandleRewardData()) PopupSplashAds::Show();
 }
 
 void PhysicsScreens::GoHome() {
-  for (GameObject* screen : {playing.get(), pause.get(), hint.get(), ending.get()}) Close(screen);
-  Open(home.get());
+  ShowHome();
+}
+
+void PhysicsScreens::OpenShop() {
+  if (!shop) return;
+  BrainPhysics_AdManager::HideBanner();
+  Open(shop.get(), false);
 }
 
 void PhysicsScreens::OnShowFinishLevelUI(const EventShowFinishLevelUI& e) {
@@ -94,11 +141,6 @@ void PhysicsScreens::OnShowFinishLevelUI(const EventShowFinishLevelUI& e) {
   if (GameObject* screen = ending.get()) {
     if (auto* menu = screen->GetComponent<MenuEnding>()) menu->Show(e);
   }
-}
-
-void PhysicsScreens::OnBack(const Event_OnClickButtonBack& e) {
-  // the level selection comes with its own screen later; until then the game's home
-  if (e.type == GoBackType::ToLevelSelection) GoHome();
 }
 
 }  // namespace physics_scene

@@ -89,7 +89,7 @@ Sequence MenuPlaying::SplashEffect() {
 }
 
 GameObject* AddPlayingScreen(Scene& scene) {
-  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsPlaying", 10));
+  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsPlaying", kPlayingOrder));
   auto* menu = screen->AddComponent<MenuPlaying>();
   menu->textLevelNumber = AddCaptioned(screen, "LEVEL", -330);
   menu->drawLinesText = AddCaptioned(screen, "LINES", 0);

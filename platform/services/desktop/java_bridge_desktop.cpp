@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/services/desktop/notification_bridge_desktop.h"
 #include "platform/services/desktop/sandbox_native_ads_bridge.h"
 
 namespace {
@@ -38,6 +39,9 @@ BridgeState& State() {
     };
     s.classes[SandboxNativeAdsBridge::kClassName] = [](const std::vector<JavaValue>&) {
       return std::make_unique<SandboxNativeAdsBridge>();
+    };
+    s.classes[NotificationBridgeStandIn::kClassName] = [](const std::vector<JavaValue>&) {
+      return std::make_unique<NotificationBridgeStandIn>();
     };
     return s;
   }();

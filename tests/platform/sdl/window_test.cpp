@@ -195,7 +195,9 @@ TEST_F(WindowTest, FitsTheScreenTakesRealClicksAndKeepsThePlayersSize) {
   // 768 px high: 16 x 48, the whole height; 1080: 16 x 67 = 1072
   Play(1366, 768, root / "laptop", "432x768", [](WindowedGame& game, const std::string& id) {
     game.Xdotool("windowsize " + id + " 360 640");
-    WaitFor([&] { return game.Size(id) == "360x640"; }, 10);
+    // the size is kept at quit, so the game itself must have seen the resize first
+    EXPECT_TRUE(WaitFor(
+        [&] { return game.Log().find("Window resized to 360x640") != std::string::npos; }, 60));
   });
   EXPECT_EQ(ReadFile(root / "laptop" / "window-size.txt"), "360x640\n");
   Play(1920, 1080, root / "desktop", "603x1072", [](WindowedGame&, const std::string&) {});

@@ -1,0 +1,149 @@
+// The ball shop: every skin of the catalogue with the way to get it, the one in use marked.
+
+#include "app/scenes/physics/physics_icons.h"
+#include "app/scenes/physics/physics_screens.h"
+#include "app/scenes/scene_kit.h"
+#include "economy/coin_sprite.h"
+#include "economy/economy_views.h"
+#include "economy/money_format.h"
+#include "games/physics/ball_manager.h"
+#include "games/physics/ball_shop.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/style.h"
+
+using namespace GameBrainPhysics;
+
+namespace physics_scene {
+
+namespace {
+
+void Place(GameObject* object, Vec2 at) {
+  object->GetComponent<RectTransform>()->anchoredPosition = at;
+}
+
+// One shop entry: the ball, and the button or mark its state calls for.
+class BallItemUI : public Component {
+ public:
+  std::string ballKey;
+  Handle<GameObject> buttonChoose, buttonRewardAds, buttonBuy, buttonOpenLuckySpin;
+  Handle<GameObject> iconCheckMark, iconLock;
+
+  void Refesh() {
+    BallEntryState state = BrainPhysics_BallShop::StateOf(ballKey);
+    buttonChoose->SetActive(state == BallEntryState::Choose);
+    iconCheckMark->SetActive(state == BallEntryState::CheckMark);
+    bool locked = state != BallEntryState::CheckMark && state != BallEntryState::Choose;
+    iconLock->SetActive(locked);
+    buttonOpenLuckySpin->SetActive(state == BallEntryState::LockWheel);
+    buttonRewardAds->SetActive(state == BallEntryState::LockVideo);
+    buttonBuy->SetActive(state == BallEntryState::LockBuy);
+  }
+};
+
+Button* AddEntryButton(GameObject* entry, const std::string& text, Color color) {
+  Button* button = UiStyle::AddButton(entry, text, {260, 110}, color);
+  Place(button->gameObject(), {0, -125});
+  return button;
+}
+
+BallItemUI* AddEntry(GameObject* parent, const std::string& key, const BallSprite& ball, Vec2 at) {
+  GameObject* entry = UiStyle::AddPanel(parent, {300, 400});
+  Place(entry, at);
+  auto* item = entry->AddComponent<BallItemUI>();
+  item->ballKey = key;
+  Image* icon = UiStyle::AddImage(entry, "Ball", {190, 190}, Color::White(), ball.sprite);
+  icon->raycastTarget = false;
+  Place(icon->gameObject(), {0, 70});
+  Image* lock =
+      UiStyle::AddImage(entry, "Lock", {80, 80}, UiPalette::text, Sprites::Get(kLockSprite));
+  lock->raycastTarget = false;
+  Place(lock->gameObject(), {95, 150});
+  item->iconLock = lock->gameObject();
+  Label* check =
+      UiStyle::AddLabel(entry, "In use", UiStyle::kBodySize, UiPalette::success, {260, 110});
+  check->bold = true;
+  Place(check->gameObject(), {0, -125});
+  item->iconCheckMark = check->gameObject();
+
+  Button* choose = AddEntryButton(entry, "Use", UiPalette::primary);
+  choose->AddOnClick([key] { BrainPhysics_BallShop::Choose(key); });
+  item->buttonChoose = choose->gameObject();
+  Button* buy = AddEntryButton(entry, "<sprite=\"coin\" index=0> " + MoneyFormat::N0(ball.cost),
+                               UiPalette::warning);
+  buy->AddOnClick([key] { BrainPhysics_BallShop::Buy(key); });
+  item->buttonBuy = buy->gameObject();
+  Button* video = AddEntryButton(entry, "Watch", UiPalette::purple);
+  video->AddOnClick([key] { BrainPhysics_BallShop::WatchVideo(key); });
+  item->buttonRewardAds = video->gameObject();
+  Button* wheel = AddEntryButton(entry, "Spin", UiPalette::accent);
+  // the wheel button's action is the layout's: it opens the lucky wheel
+  wheel->AddOnClick([] {
+    if (PhysicsScreens::openLuckyWheel) PhysicsScreens::openLuckyWheel();
+  });
+  item->buttonOpenLuckySpin = wheel->gameObject();
+  return item;
+}
+
+// Makes the entries when first started, then redraws them after each change, once a frame
+// at most.
+class MenuShopBalls : public Component {
+ public:
+  Handle<GameObject> panelBalls;
+  std::vector<Handle<BallItemUI>> ballItems;
+  bool dirty = true;
+
+ protected:
+  void Start() override {
+    auto* balls = BrainPhysics_BallManager::Instance();
+    if (!balls || !panelBalls) return;
+    int slot = 0;
+    for (const auto& [key, ball] : balls->ballSprites) {
+      int column = slot % 3, row = slot / 3;
+      ballItems.emplace_back(
+          AddEntry(panelBalls.get(), key, ball, {(column - 1) * 320.0f, 400 - row * 420.0f}));
+      ++slot;
+    }
+    Handle<MenuShopBalls> self(this);
+    balls->onBallsChanged = [self] {
+      if (self) self->dirty = true;
+    };
+  }
+  void OnEnable() override { dirty = true; }
+  void LateUpdate() override {
+    if (!dirty) return;
+    dirty = false;
+    for (auto& item : ballItems) {
+      if (item) item->Refesh();
+    }
+  }
+};
+
+}  // namespace
+
+GameObject* AddBallShopScreen(Scene& scene, PhysicsScreens* screens) {
+  RegisterPhysicsIcons();
+  CoinSprite::Register();
+  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsShop", kShopOrder));
+  UiStyle::AddDim(screen);
+  GameObject* panel = UiStyle::AddPanel(screen, {1020, 1700}, UiPalette::background);
+  Label* title = UiStyle::AddLabel(panel, "Ball Shop", UiStyle::kHeadingSize, UiPalette::text);
+  Place(title->gameObject(), {0, 760});
+  EconomyViews::AddBalance(panel, {0, 640});
+  auto* menu = screen->AddComponent<MenuShopBalls>();
+  menu->panelBalls = panel;
+  Handle<PhysicsScreens> flow(screens);
+  Handle<GameObject> self(screen);
+  Button* close =
+      UiStyle::AddButton(panel, "Close", {460, UiStyle::kButtonHeight}, UiPalette::primary);
+  Place(close->gameObject(), {0, -750});
+  close->AddOnClick([flow, self] {
+    if (flow) flow->Close(self.get());
+  });
+  screen->SetActive(false);
+  return screen;
+}
+
+}  // namespace physics_scene

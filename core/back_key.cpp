@@ -1,5 +1,8 @@
 #include "core/back_key.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/dialog.h"
 #include "core/menu_manager.h"
 #include "platform/services/desktop/sandbox_ad_network.h"
@@ -7,7 +10,8 @@
 
 namespace {
 
-std::function<void()> fallback;
+// newest last: the screen shown last takes the key
+std::vector<std::pair<int, std::function<void()>>> fallbacks;
 int fallbackToken = 0;
 
 bool FullScreenAdShowing() {
@@ -22,12 +26,12 @@ bool FullScreenAdShowing() {
 }  // namespace
 
 int BackKey::SetFallback(std::function<void()> action) {
-  fallback = std::move(action);
-  return ++fallbackToken;
+  fallbacks.emplace_back(++fallbackToken, std::move(action));
+  return fallbackToken;
 }
 
 void BackKey::ClearFallback(int token) {
-  if (token == fallbackToken) fallback = nullptr;
+  std::erase_if(fallbacks, [token](const auto& entry) { return entry.first == token; });
 }
 
 void BackKey::Press(MenuManager& manager) {
@@ -46,8 +50,8 @@ void BackKey::Press(MenuManager& manager) {
       return;
     }
   }
-  if (fallback) {
-    auto action = fallback;  // the action may set another fallback
+  if (!fallbacks.empty() && fallbacks.back().second) {
+    auto action = fallbacks.back().second;  // the action may set or clear fallbacks
     action();
   }
 }

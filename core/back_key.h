@@ -16,9 +16,10 @@ class MenuManager;
 
 class BackKey {
  public:
-  // What back does with no dialog open (empty: nothing). Returns a token for ClearFallback.
+  // What back does with no dialog open, over the fallbacks set before it (a pause overlay over
+  // its game screen). Returns a token for ClearFallback.
   static int SetFallback(std::function<void()> action);
-  // Clears the fallback when it is still the one that `token` set.
+  // Removes the fallback that `token` set; the one set before it applies again.
   static void ClearFallback(int token);
   // One press of the back key, routed as above.
   static void Press(MenuManager& manager);

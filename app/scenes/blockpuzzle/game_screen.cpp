@@ -73,6 +73,7 @@ std::unique_ptr<GameObject> BuildMenuGamePlay() {
   // Top bar: pause, score and best, coins.
   Button* pause = AddButton(view, "Pause", "II", {130, 130}, UiPalette::primary, {-440, 850});
   pause->AddOnClick([] { MenuPause::Show(); });
+  menu->backButton = pause;  // back pauses the game
   AddText(view, "BEST", UiStyle::kSmallSize, UiPalette::textMuted, {0, 900}, {300, 50}, true);
   menu->textHighScore =
       AddText(view, "0", UiStyle::kBodySize, UiPalette::warning, {0, 850}, {400, 60}, true);

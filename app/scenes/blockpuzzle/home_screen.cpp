@@ -70,8 +70,8 @@ std::unique_ptr<GameObject> BuildMenuHome() {
   Button* more =
       AddButton(view, "OtherPuzzles", "Other puzzles", {620, 130}, UiPalette::primary, {0, -420});
   more->AddOnClick([] { PopupGameList::Show(); });
-  scene_kit::AddSceneButton(view, "Back to hub", {0, -590}, {620, 130}, UiPalette::accent,
-                            GameScenes::Scene_StartGame);
+  menu->backButton = scene_kit::AddSceneButton(view, "Back to hub", {0, -590}, {620, 130},
+                                               UiPalette::accent, GameScenes::Scene_StartGame);
   PromotionEntry::Add(view);
   return root;
 }
@@ -82,8 +82,9 @@ std::unique_ptr<GameObject> BuildMenuPause() {
   auto* menu = root->AddComponent<MenuPause>();
   menu->DestroyWhenClosed = false;
   AddText(card, "Paused", UiStyle::kHeadingSize, UiPalette::text, {0, 340}, {700, 100}, true);
-  Bind(AddButton(card, "Resume", "Resume", {560, 140}, UiPalette::success, {0, 170}), menu,
-       &MenuPause::OnClickResume);
+  Button* resume = AddButton(card, "Resume", "Resume", {560, 140}, UiPalette::success, {0, 170});
+  Bind(resume, menu, &MenuPause::OnClickResume);
+  menu->backButton = resume;
   Bind(AddButton(card, "Restart", "Restart", {560, 140}, UiPalette::accent, {0, 10}), menu,
        &MenuPause::OnClickRestart);
   Bind(AddButton(card, "Home", "Home", {560, 140}, UiPalette::primary, {0, -150}), menu,

@@ -4,6 +4,7 @@
 #include "app/scenes/physics/physics_icons.h"
 #include "app/scenes/physics/physics_screens.h"
 #include "app/scenes/scene_kit.h"
+#include "core/back_key.h"
 #include "games/physics/game_level_manager.h"
 #include "games/physics/menu_level.h"
 #include "games/physics/qor_button.h"
@@ -151,6 +152,7 @@ GameObject* AddLevelSelectionScreen(Scene& scene, PhysicsScreens* screens,
   Button* back =
       UiStyle::AddButton(screen, "Back", {460, UiStyle::kButtonHeight}, UiPalette::primary);
   Place(back->gameObject(), {0, -690});
+  screen->AddComponent<BackKeyAction>()->button = back;
   back->AddOnClick([flow] {
     if (flow) flow->GoHome();
   });

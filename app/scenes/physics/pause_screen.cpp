@@ -2,6 +2,7 @@
 // only the level's clock, pen and detectors wait.
 
 #include "app/scenes/physics/physics_screens.h"
+#include "core/back_key.h"
 #include "core/event_manager.h"
 #include "economy/offer_pacing.h"
 #include "games/physics/ad_manager.h"
@@ -59,6 +60,7 @@ GameObject* AddPauseScreen(Scene& scene, PhysicsScreens* screens) {
   for (const Row& row : rows) {
     Button* button = UiStyle::AddButton(panel, row.text, {560, UiStyle::kButtonHeight}, row.color);
     button->GetComponent<RectTransform>()->anchoredPosition = {0, row.y};
+    if (!row.after) screen->AddComponent<BackKeyAction>()->button = button;  // back resumes
     button->AddOnClick([close, after = row.after] {
       close();
       if (after) after();

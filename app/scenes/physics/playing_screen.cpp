@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/scenes/physics/physics_screens.h"
+#include "core/back_key.h"
 #include "core/event_manager.h"
 #include "games/physics/game_manager.h"
 #include "platform/engine/time.h"
@@ -102,6 +103,7 @@ GameObject* AddPlayingScreen(Scene& scene) {
 
   Button* pause = UiStyle::AddButton(screen, "Pause", {300, 120}, UiPalette::primary);
   pause->GetComponent<RectTransform>()->anchoredPosition = {-330, -870};
+  screen->AddComponent<BackKeyAction>()->button = pause;  // back pauses the level
   pause->AddOnClick([] {
     BrainPhysics_GameManager* manager = BrainPhysics_GameManager::Instance();
     if (!manager || !manager->IsGamePlaying()) return;

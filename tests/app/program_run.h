@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,14 @@ struct ProgramRun {
   std::filesystem::path dir;
   int exitCode = -1;
 
-  // `name` keeps runs of one test apart; `extra` goes on the command line.
-  ProgramRun(const std::string& name, const std::string& script, const std::string& extra = "") {
-    dir = std::filesystem::temp_directory_path() / ("pt-" + name + "-" + std::to_string(getpid()));
+  // `name` keeps runs of one test apart; `extra` goes on the command line; `prepare` may
+  // put files (stored preferences, a configuration) into the fresh data folder first.
+  ProgramRun(const std::string& name, const std::string& script, const std::string& extra = "",
+             const std::function<void(const std::filesystem::path&)>& prepare = {}) {
+    dir = DirFor(name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    if (prepare) prepare(dir);
     std::ofstream(dir / "script.txt") << script;
     std::string command = std::string(PT_BINARY_DIR) + "/puzzle-trio --headless --seed 1" +
                           " --data-dir " + dir.string() + " --script " +
@@ -28,6 +32,10 @@ struct ProgramRun {
     if (WIFEXITED(status)) exitCode = WEXITSTATUS(status);
   }
   ~ProgramRun() { std::filesystem::remove_all(dir); }
+
+  static std::filesystem::path DirFor(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("pt-" + name + "-" + std::to_string(getpid()));
+  }
 
   // "open UnBlock_MenuHome", "close UnBlock_MenuHome", ... in the order they happened.
   std::vector<std::string> DialogSteps() const {

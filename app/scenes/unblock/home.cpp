@@ -1,5 +1,6 @@
 // The unblock home screen with its free-gift box.
 
+#include "analytics/button_rate.h"
 #include "app/scenes/game_art.h"
 #include "app/scenes/unblock/screens.h"
 #include "economy/button_lucky_wheel.h"
@@ -17,7 +18,7 @@ namespace unblock_scene {
 // The free-gift box: its button on the home screen and the gift panel over it.
 void AddGiftBox(GameObject* view, UnBlock_MenuHome* menu) {
   menu->buttonGift =
-      AddButton(view, "GiftBox", "Free Gift", {640, 150}, UiPalette::success, {0, -720});
+      AddButton(view, "GiftBox", "Free Gift", {420, 150}, UiPalette::success, {-110, -720});
   GameObject* panel = UiStyle::AddUiObject(view, "GiftPanel", {1080, 1920});
   panel->GetComponent<RectTransform>()->Stretch();
   UiStyle::AddDim(panel);
@@ -73,6 +74,9 @@ std::unique_ptr<GameObject> BuildMenuHome() {
   Button* wheel = AddButton(view, "Wheel", "Wheel", {300, 150}, UiPalette::purple, {170, -520});
   wheel->gameObject()->AddComponent<ButtonLuckyWheel>();
   AddGiftBox(view, menu);
+  // the store page at any time; the level-start prompt is the RateController's
+  Button* rate = AddLightButton(view, "Rate", "Rate", {200, 150}, {220, -720});
+  rate->gameObject()->AddComponent<ButtonRate>();
   PromotionEntry::Add(view);
   return root;
 }

@@ -2,6 +2,7 @@
 
 #include "app/scenes/unblock/unblock_scene.h"
 
+#include "analytics/rate_controller.h"
 #include "app/scenes/unblock/screens.h"
 #include "economy/economy_views.h"
 #include "economy/menu_lucky_wheel.h"
@@ -75,6 +76,7 @@ void AddUnblockGame(Scene& scene) {
   game->AddComponent<UnBlock_ShopItemsManager>()->ItemsData = UnBlock_FaceArt::Catalogue();
   game->AddComponent<UnBlock_BlockFaceController>();
   game->AddComponent<GameEventsHandler>();
+  game->AddComponent<RateController>();
   PopupGoToShop::openShop = [] { UnBlock_MenuShopItem::Show(); };
   scene.Add(std::move(game));
   AddBoard(scene, manager);

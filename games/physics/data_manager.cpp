@@ -1,12 +1,17 @@
 #include "games/physics/data_manager.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 
 #include "games/physics/data_encryption.h"
 #include "games/physics/game_level_manager.h"
@@ -25,16 +30,43 @@ std::string SaveFileName() {
   return BrainPhysics_GlobalConfigs::GameDataSaveName;
 }
 
-bool FileExists(const std::string& path) {
+// 0 when the file opens for reading, else why not.
+int OpenError(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  ::close(fd);
+  return 0;
+}
+
+bool Exists(const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Renames `path` to a name of its own beside it (the time, then a counter when that is
+// taken); an earlier copy is never replaced.
+bool MoveAside(const std::string& path, std::string* aside) {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  const std::string base = path + BrainPhysics_DataManager::kUnreadableTag + stamp;
+  for (int n = 1; n < 1000; ++n) {
+    *aside = n == 1 ? base : base + "-" + std::to_string(n);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside->c_str(), RENAME_NOREPLACE) == 0)
+      return true;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // a file system without no-replace renames: look first
+    if (Exists(*aside)) continue;
+    return std::rename(path.c_str(), aside->c_str()) == 0;
+  }
+  errno = EEXIST;
+  return false;
 }
 
 }  // namespace
-
-std::string BrainPhysics_DataManager::UnreadableCopyPath() {
-  return SavePath() + SaveFileName() + ".unreadable";
-}
 
 BrainPhysics_DataManager::Catalogue BrainPhysics_DataManager::CurrentCatalogue() const {
   const BrainPhysics_GameLevelManager* levels = BrainPhysics_GameLevelManager::Instance();
@@ -50,30 +82,74 @@ BrainPhysics_DataManager::Catalogue BrainPhysics_DataManager::CurrentCatalogue()
 }
 
 void BrainPhysics_DataManager::LoadGameData() {
+  progressFileHeld_ = false;
+  std::string path = SavePath() + SaveFileName();
+  int openError = 0;
+  for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+    openError = OpenError(path);
+    if (openError == 0 || openError == ENOENT) break;
+  }
+  if (openError == ENOENT) {
+    Log::Info("No progress file yet: a fresh record is made at " + path);
+    InitGameData();
+    SaveGameData();
+    return;
+  }
+  if (openError != 0) {
+    // Permissions, too many open files: the player's progress may be fine. Play on a fresh
+    // record in memory and leave the file alone; the next start of the screen tries again.
+    Log::Error("Cannot open the progress file " + path + ": " + std::strerror(openError) +
+               "; it is left as it is and nothing is saved over it");
+    HoldProgressFile();
+    return;
+  }
   std::optional<GameData> loaded =
       BrainPhysics_DataEncryption::LoadFile<GameData>(SavePath(), SaveFileName());
   if (loaded) {
     gameData_ = std::move(*loaded);
     CheckNewLevel();
-  } else {
-    // A file we cannot read may still be a player's progress (from a newer writer, or damaged):
-    // keep it aside rather than destroy it with the fresh record.
-    std::string path = SavePath() + SaveFileName();
-    if (FileExists(path)) {
-      if (std::rename(path.c_str(), UnreadableCopyPath().c_str()) == 0) {
-        Log::Info("Kept the unreadable progress file as " + UnreadableCopyPath());
-      } else {
-        Log::Error("Cannot keep the unreadable progress file: " +
-                   std::string(std::strerror(errno)));
-      }
-    }
-    InitGameData();
+    SaveGameData();
+    return;
   }
+  // A file we cannot decode may still be a player's progress (from a newer writer, or
+  // damaged): keep it aside, every such copy under its own name, before the fresh record
+  // takes its place.
+  std::string aside;
+  if (!MoveAside(path, &aside)) {
+    Log::Error("Cannot keep the unreadable progress file " + path + " aside: " +
+               std::strerror(errno) + "; nothing is saved over it");
+    HoldProgressFile();
+    return;
+  }
+  Log::Info("Kept the unreadable progress file as " + aside);
+  InitGameData();
   SaveGameData();
 }
 
+void BrainPhysics_DataManager::HoldProgressFile() {
+  InitGameData();
+  progressFileHeld_ = true;
+}
+
 bool BrainPhysics_DataManager::SaveGameData() {
+  if (progressFileHeld_) {
+    Log::Error("Progress not saved: the progress file could not be read at start and is kept "
+               "as it is");
+    return false;
+  }
   return BrainPhysics_DataEncryption::SaveFile(SavePath(), SaveFileName(), gameData_, false);
+}
+
+std::vector<std::string> BrainPhysics_DataManager::UnreadableCopies() {
+  std::vector<std::string> copies;
+  std::error_code error;
+  const std::string prefix = std::string(SaveFileName()) + kUnreadableTag;
+  for (const auto& entry : std::filesystem::directory_iterator(SavePath(), error)) {
+    if (entry.path().filename().string().starts_with(prefix))
+      copies.push_back(entry.path().string());
+  }
+  std::sort(copies.begin(), copies.end());
+  return copies;
 }
 
 void BrainPhysics_DataManager::CheckNewLevel() {

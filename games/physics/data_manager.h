@@ -3,6 +3,9 @@
 // to the current catalogue, saves it on request. Also the physics game's settings keys for the
 // last stage page, the review state and the sound switch.
 
+#include <string>
+#include <vector>
+
 #include "core/singleton.h"
 #include "games/physics/game_data.h"
 #include "games/physics/level_item.h"
@@ -17,9 +20,17 @@ class BrainPhysics_DataManager : public SingletonMono<BrainPhysics_DataManager> 
   const GameData& GetGameData() const { return gameData_; }
   void SetGameData(GameData data) { gameData_ = std::move(data); }
 
-  // Reads the progress file, tops it up or builds a fresh record, and writes it back.
+  // Tries this often to open a progress file that is there but will not open.
+  static constexpr int kOpenAttempts = 3;
+  // Between the progress file's name and the time stamp of a copy kept aside.
+  static constexpr const char* kUnreadableTag = ".unreadable-";
+
+  // Reads the progress file, tops it up or builds a fresh record, and writes it back. A file
+  // that cannot be decoded is kept aside first; one that cannot be opened (or kept aside) is
+  // left alone, and the session plays on a fresh record that is never saved over it.
   void LoadGameData();
-  // Writes the record to the progress file; false (logged) when that failed.
+  // Writes the record to the progress file; false (logged) when that failed or the file is
+  // left alone this session.
   bool SaveGameData();
   // Appends items and pages that the catalogue has and the record lacks; removes nothing.
   void CheckNewLevel();
@@ -43,8 +54,8 @@ class BrainPhysics_DataManager : public SingletonMono<BrainPhysics_DataManager> 
   void SetSoundState(bool on);
   bool IsSoundOn() const;
 
-  // Where an unreadable progress file is kept before a fresh one replaces it.
-  static std::string UnreadableCopyPath();
+  // The copies of unreadable progress files kept aside, sorted by name.
+  static std::vector<std::string> UnreadableCopies();
 
  protected:
   void Awake() override { LoadGameData(); }
@@ -58,7 +69,10 @@ class BrainPhysics_DataManager : public SingletonMono<BrainPhysics_DataManager> 
   // The level manager's settings; none in the scene reads as an empty catalogue.
   Catalogue CurrentCatalogue() const;
 
+  void HoldProgressFile();
+
   GameData gameData_;
+  bool progressFileHeld_ = false;
 };
 
 }  // namespace GameBrainPhysics

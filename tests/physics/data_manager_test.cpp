@@ -1,7 +1,11 @@
 #include "games/physics/data_manager.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -113,11 +117,11 @@ TEST_F(DataManagerTest, FirstStartBuildsAFreshRecordAndWritesIt) {
   BrainPhysics_DataManager* manager = StartScene(30);
   EXPECT_EQ(BrainPhysics_DataManager::Instance(), manager);
   ExpectFresh(manager->GetGameData(), 30, {0, 25, 50});
-  EXPECT_TRUE(Logged("Error when read from binary file: "));
+  EXPECT_TRUE(Logged("No progress file yet: "));
   std::optional<GameData> disk = OnDisk();
   ASSERT_TRUE(disk);
   ExpectFresh(*disk, 30, {0, 25, 50});
-  EXPECT_FALSE(fs::exists(BrainPhysics_DataManager::UnreadableCopyPath()));
+  EXPECT_TRUE(BrainPhysics_DataManager::UnreadableCopies().empty());
 }
 
 TEST_F(DataManagerTest, PageRequirementIsSeventyPercentOfEarlierStarsRoundedHalfToEven) {
@@ -164,7 +168,7 @@ TEST_F(DataManagerTest, ShrunkCatalogueRemovesNothing) {
   EXPECT_EQ(OnDisk()->levelItems.size(), 30u);
 }
 
-TEST_F(DataManagerTest, UnreadableFileIsKeptAsideAndReplacedByAFreshRecord) {
+TEST_F(DataManagerTest, EachUnreadableFileIsKeptAsideUnderItsOwnNameAndReplacedByAFreshRecord) {
   std::vector<uint8_t> valid;
   std::string error;
   ASSERT_TRUE(NrbfWriter::Write(Record(20, 2).ToNrbf(), &valid, &error));
@@ -189,6 +193,8 @@ TEST_F(DataManagerTest, UnreadableFileIsKeptAsideAndReplacedByAFreshRecord) {
       {"empty", ""},
       {"text", "{\"levelItems\":[]}"},
   };
+  // One after another, within the same second: every copy stays.
+  std::vector<std::string> kept;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteText(File(), c.bytes);
@@ -196,12 +202,71 @@ TEST_F(DataManagerTest, UnreadableFileIsKeptAsideAndReplacedByAFreshRecord) {
     BrainPhysics_DataManager* manager = StartScene(14);
     ExpectFresh(manager->GetGameData(), 14, {0, 25});
     EXPECT_TRUE(Logged("Error when read from binary file: "));
+    EXPECT_TRUE(Logged("Kept the unreadable progress file as "));
     ASSERT_TRUE(OnDisk());
     ExpectFresh(*OnDisk(), 14, {0, 25});
-    EXPECT_EQ(ReadText(BrainPhysics_DataManager::UnreadableCopyPath()), c.bytes);
+    kept.push_back(c.bytes);
+    std::vector<std::string> onDisk;
+    for (const std::string& copy : BrainPhysics_DataManager::UnreadableCopies())
+      onDisk.push_back(ReadText(copy));
+    std::vector<std::string> expected = kept;
+    std::sort(onDisk.begin(), onDisk.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(onDisk, expected);
     engine.reset();  // a new scene for the next file
     engine = std::make_unique<Engine>();
   }
+}
+
+// The player's file must outlive a start at which it would not open: it stays in place,
+// nothing is kept aside or saved over it, and a later start reads it.
+TEST_F(DataManagerTest, FileThatWillNotOpenIsLeftAloneAndReadAtTheNextStart) {
+  Save(Record(12, 1), File());
+  const std::string before = ReadText(File());
+  {
+    // every descriptor taken, as when a process runs out of them
+    std::vector<int> taken;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(fd);
+    ASSERT_EQ(errno, EMFILE);
+    BrainPhysics_DataManager* manager = StartScene(12);
+    EXPECT_FALSE(manager->SaveGameData());
+    for (int fd : taken) ::close(fd);
+    ExpectFresh(manager->GetGameData(), 12, {0});  // the session still plays
+    EXPECT_FALSE(manager->SaveGameData());
+  }
+  EXPECT_TRUE(Logged("Cannot open the progress file "));
+  EXPECT_TRUE(Logged("Progress not saved: "));
+  EXPECT_EQ(ReadText(File()), before);
+  EXPECT_TRUE(BrainPhysics_DataManager::UnreadableCopies().empty());
+
+  engine.reset();
+  engine = std::make_unique<Engine>();
+  BrainPhysics_DataManager* manager = StartScene(12);
+  EXPECT_EQ(manager->GetGameData().levelItems[3].stars, 3);
+  EXPECT_TRUE(manager->SaveGameData());
+}
+
+// A file without read permission, as the player could meet it. Root reads it anyway, so the
+// check runs as "nobody".
+TEST_F(DataManagerTest, FileWithoutReadPermissionIsLeftAlone) {
+  Save(Record(12, 1), File());
+  const std::string before = ReadText(File());
+  fs::permissions(folder, fs::perms::all);
+  fs::permissions(File(), fs::perms::none);
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        BrainPhysics_DataManager* manager = StartScene(12);
+        bool fresh = manager->GetGameData().levelItems.size() == 12 &&
+                     manager->GetGameData().levelItems[3].stars == 0;
+        bool refused = !manager->SaveGameData();
+        _exit(fresh && refused && Logged("Cannot open the progress file ") ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(ReadText(File()), before);
+  EXPECT_TRUE(BrainPhysics_DataManager::UnreadableCopies().empty());
 }
 
 TEST_F(DataManagerTest, WithoutALevelManagerNoLevelsAreKnown) {

@@ -14,8 +14,8 @@ class IronSourceAdNetwork : public BaseAdNetwork {
   void Init(const std::string& appId);
   void LoadInterstitial();
   void LoadBanner(int anchor);
-  // Passes the application's pause state to the SDK.
-  void OnApplicationPause(bool isPaused);
+  // Passes the application's pause state to the SDK (the engine calls it).
+  void OnApplicationPause(bool isPaused) override;
 
   bool ShowInterstitial(bool isContainVideo) override;
   bool ShowBanner(int anchor) override;

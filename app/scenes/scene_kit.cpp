@@ -5,6 +5,7 @@
 #include "ads/ad_services.h"
 #include "app/hub/button_change_scene.h"
 #include "config/remote_config_services.h"
+#include "core/application_pause_sound.h"
 #include "core/scene_loading_controller.h"
 #include "core/scene_setup.h"
 #include "core/views/auto_rotate.h"
@@ -52,6 +53,7 @@ std::unique_ptr<GameObject> BuildLoadingPanel() {
 void AddPersistentServices(Scene& scene) {
   auto services = GameObject::New("Services");
   auto* loader = services->AddComponent<SceneLoadingController>();
+  services->AddComponent<ApplicationPauseSound>();
   loader->panelLoading = services->AddChild(BuildLoadingPanel());
   scene.Add(std::move(services));
   AddRemoteConfigServices(scene);

@@ -4,6 +4,8 @@
 #include "platform/engine/log.h"
 
 namespace {
+bool paused = false;
+
 std::unique_ptr<AudioBackend>& Current() {
   static std::unique_ptr<AudioBackend> backend = MakeRecorderAudioBackend();
   return backend;
@@ -27,6 +29,7 @@ bool Audio::Init(bool headless) {
     if (!clip.isSilent()) device->Prepare(clip);
   });
   Current() = std::move(device);
+  if (paused) Current()->SetPaused(true);
   return true;
 }
 
@@ -39,4 +42,15 @@ void Audio::Shutdown() {
 
 bool Audio::HasDevice() {
   return Current()->IsDevice();
+}
+
+void Audio::SetPaused(bool pause) {
+  if (pause == paused) return;
+  paused = pause;
+  Log::Info(pause ? "sound: paused" : "sound: resumed");
+  Current()->SetPaused(pause);
+}
+
+bool Audio::IsPaused() {
+  return paused;
 }

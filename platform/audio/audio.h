@@ -15,4 +15,8 @@ class Audio {
   // Stops every sound, releases the device and returns to the recorder.
   static void Shutdown();
   static bool HasDevice();
+  // Holds every sound where it is (true) or lets it go on (false), as while the application
+  // is paused. Logged; the recorder only keeps the state.
+  static void SetPaused(bool paused);
+  static bool IsPaused();
 };

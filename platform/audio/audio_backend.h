@@ -29,6 +29,8 @@ class AudioBackend {
   virtual bool IsPlaying(int source) = 0;
   // Applies a new source volume to everything the source plays.
   virtual void SetVolume(int source, float volume) = 0;
+  // Holds or resumes everything playing.
+  virtual void SetPaused(bool paused) = 0;
 };
 
 AudioBackend& CurrentAudioBackend();

@@ -93,6 +93,14 @@ class MixerAudioBackend final : public AudioBackend {
     main_.erase(source);
   }
 
+  void SetPaused(bool paused) override {
+    if (paused) {
+      Mix_Pause(-1);
+    } else {
+      Mix_Resume(-1);
+    }
+  }
+
   bool IsPlaying(int source) override {
     auto it = main_.find(source);
     return it != main_.end() && Owns(it->second, source, true) && Mix_Playing(it->second);

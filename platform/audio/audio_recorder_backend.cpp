@@ -110,6 +110,7 @@ class RecorderAudioBackend final : public AudioBackend {
   }
 
   void SetVolume(int, float) override {}
+  void SetPaused(bool) override {}
 
  private:
   struct Voice {

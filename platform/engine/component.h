@@ -1,7 +1,8 @@
 #pragma once
 // A behaviour attached to a GameObject. The engine calls, in this order: Awake (when the
 // object first becomes active in a loaded scene), OnEnable, Start (before its first Update),
-// Update and LateUpdate each frame while active and enabled, OnDisable, OnDestroy.
+// Update and LateUpdate each frame while active and enabled, OnDisable, OnDestroy; and
+// OnApplicationPause whenever the application is paused or resumed.
 
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // The application lost the player (true: the window lost focus, the app went to the
+  // background) or has them back (false). Only enabled components of active objects hear it.
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
  private:
   friend class GameObject;

@@ -96,8 +96,10 @@ void Engine::Step(double realDelta) {
   unscaledTime_ += dt;
   time_ += dt * timeScale_;
 
+  inFrame_ = true;
   MainThreadQueue::Drain();
   if (inputPhase_) inputPhase_();
+  DeliverApplicationPause();
   RunStarts();
   if (physicsPhase_) physicsPhase_();
   RunUpdates(false);
@@ -120,6 +122,27 @@ void Engine::Step(double realDelta) {
   CompactUpdateList();
   objectGraveyard_.clear();
   componentGraveyard_.clear();
+  inFrame_ = false;
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  pauseRequested_ = paused;
+  if (!inFrame_) DeliverApplicationPause();
+}
+
+void Engine::DeliverApplicationPause() {
+  if (pauseRequested_ == applicationPaused_) return;
+  applicationPaused_ = pauseRequested_;
+  Log::Info(applicationPaused_ ? "application paused" : "application resumed");
+  // a snapshot: a listener may create or destroy components
+  std::vector<Handle<Component>> listeners;
+  listeners.reserve(updateList_.size());
+  for (Component* c : updateList_)
+    if (c) listeners.emplace_back(c);
+  for (auto& handle : listeners) {
+    Component* c = handle.get();
+    if (c && c->enableCalled_) c->OnApplicationPause(applicationPaused_);
+  }
 }
 
 void Engine::StepFrames(int frames) {

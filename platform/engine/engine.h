@@ -2,8 +2,8 @@
 // The running engine: scenes, the frame loop, clocks, sequences and tweens. One exists at a
 // time; tests make their own and destroy it, which tears every scene down.
 //
-// A frame, in order: clocks advance; the main-thread queue drains; input; Start of new
-// components; physics; Update; sequences; tweens; LateUpdate; drawing; end-of-frame sequences;
+// A frame, in order: clocks advance; the main-thread queue drains; input; an application
+// pause or resume the backend reported; Start of new components; physics; Update; sequences; tweens; LateUpdate; drawing; end-of-frame sequences;
 // deferred destruction; a requested scene load.
 
 #include <cstdint>
@@ -45,6 +45,12 @@ class Engine {
   // phase, and whatever it holds, lives as long as the engine: scenes are torn down first.
   void SetPhysicsPhase(std::function<void()> phase) { physicsPhase_ = std::move(phase); }
 
+  // The backend reports that the application lost (true) or regained (false) the player's
+  // attention; a change reaches the components' OnApplicationPause once, after this frame's
+  // input (at once when no frame is running). Reporting the current state again does nothing.
+  void SetApplicationPaused(bool paused);
+  bool IsApplicationPaused() const { return applicationPaused_; }
+
   SequenceScheduler& sequences() { return sequences_; }
   TweenManager& tweens() { return tweens_; }
   const EngineSettings& settings() const { return settings_; }
@@ -70,6 +76,7 @@ class Engine {
   void RunUpdates(bool late);
   void RunDestroyQueue();
   void CompactUpdateList();
+  void DeliverApplicationPause();
 
   EngineSettings settings_;
   std::function<void()> inputPhase_;
@@ -96,6 +103,10 @@ class Engine {
   // still hold `this` are safe.
   std::vector<std::unique_ptr<GameObject>> objectGraveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
+
+  bool applicationPaused_ = false;  // as the components last heard it
+  bool pauseRequested_ = false;     // as the backend last reported it
+  bool inFrame_ = false;
 
   float timeScale_ = 1;
   float deltaTime_ = 0;

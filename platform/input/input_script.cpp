@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/engine/application.h"
+#include "platform/engine/engine.h"
 #include "platform/storage/text_file.h"
 
 namespace {
@@ -77,6 +78,9 @@ bool InputScript::Parse(std::string_view text, const std::string& source, std::s
       events_.push_back(e);
       e.frame += 1;
       e.kind = Event::Kind::KeyUp;
+    } else if (cmd == "focus") {
+      if (w.size() != 3 || (w[2] != "out" && w[2] != "in")) return fail("focus needs out or in");
+      e.kind = w[2] == "out" ? Event::Kind::FocusOut : Event::Kind::FocusIn;
     } else if (cmd == "quit") {
       if (w.size() != 2) return fail("quit takes nothing after it");
       e.kind = Event::Kind::Quit;
@@ -125,6 +129,11 @@ void InputScript::Feed(int frame, int viewWidth, int viewHeight) {
         break;
       case Event::Kind::KeyUp:
         Input::QueueKeyUp(e.key);
+        break;
+      case Event::Kind::FocusOut:
+      case Event::Kind::FocusIn:
+        if (Engine::Exists())
+          Engine::Current().SetApplicationPaused(e.kind == Event::Kind::FocusOut);
         break;
       case Event::Kind::Quit:
         Application::Quit();

@@ -2,6 +2,7 @@
 // Timed input for headless runs and demos, one event a line:
 //   <frame> down|move|up|click <x> <y>    pointer; click is down now and up the next frame
 //   <frame> key <name>                     press now, release the next frame (escape = back)
+//   <frame> focus out|in                   the window loses or regains focus (application pause)
 //   <frame> quit                           ends the program after that frame
 // x and y count from the view's top-left in pixels of a 540x960 view (scaled to the real
 // one), or as fractions of the view when written with a decimal point and within 0..1.
@@ -20,7 +21,7 @@ class InputScript {
   static constexpr int kMaxFrame = 10'000'000;
 
   struct Event {
-    enum class Kind { Down, Move, Up, Key, KeyUp, Quit };
+    enum class Kind { Down, Move, Up, Key, KeyUp, FocusOut, FocusIn, Quit };
     int frame = 0;
     Kind kind = Kind::Quit;
     float x = 0, y = 0;

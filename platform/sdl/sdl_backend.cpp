@@ -212,7 +212,18 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
       FrameRenderer::Invalidate();  // the view texture lost its pixels
       break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      if (engine_) engine_->SetApplicationPaused(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      if (engine_) engine_->SetApplicationPaused(false);
+      break;
     case SDL_WINDOWEVENT:
+      // on the desktop, the player's attention is the window's focus
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine_)
+        engine_->SetApplicationPaused(true);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && engine_)
+        engine_->SetApplicationPaused(false);
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
       if (event.window.event == SDL_WINDOWEVENT_RESIZED &&
           (event.window.data1 != ownWidth_ || event.window.data2 != ownHeight_)) {

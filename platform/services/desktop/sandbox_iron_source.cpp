@@ -148,7 +148,10 @@ class SandboxIronSource : public IronSourceSdk {
       driver->HideBanner();
     }
   }
-  void OnApplicationPause(bool isPaused) override { State().paused = isPaused; }
+  void OnApplicationPause(bool isPaused) override {
+    State().paused = isPaused;
+    Log::Info(isPaused ? "ironSource: application paused" : "ironSource: application resumed");
+  }
 
  private:
   struct PerEngine {

@@ -189,6 +189,63 @@ TEST_F(LifecycleTest, SceneLoadReplacesGameScenesAndReportsTheUnload) {
   SceneManager::RemoveSceneUnloadedListener(id);
 }
 
+TEST_F(LifecycleTest, ApplicationPauseReachesEnabledComponentsOnceAfterTheFramesInput) {
+  Add(GameObject::Create("on"), "on");
+  GameObject* hidden = GameObject::Create("hidden");
+  Add(hidden, "hidden");
+  hidden->SetActive(false);
+  Add(GameObject::Create("off"), "off")->SetEnabled(false);
+  engine->Step();
+  calls.clear();
+
+  // The backend reports it during its input; the same report twice is one change.
+  bool report = true;
+  engine->SetInputPhase([&] {
+    calls.push_back("input");
+    engine->SetApplicationPaused(report);
+    engine->SetApplicationPaused(report);
+  });
+  engine->Step();
+  EXPECT_EQ(calls, (Calls{"input", "on.Pause", "on.Update"}));
+  EXPECT_TRUE(engine->IsApplicationPaused());
+  calls.clear();
+  engine->Step();  // still paused: nothing new
+  EXPECT_EQ(calls, (Calls{"input", "on.Update"}));
+  calls.clear();
+  report = false;
+  engine->Step();
+  EXPECT_EQ(calls, (Calls{"input", "on.Resume", "on.Update"}));
+  engine->SetInputPhase(nullptr);
+
+  // Outside a frame it is delivered at once.
+  calls.clear();
+  engine->SetApplicationPaused(true);
+  EXPECT_EQ(calls, (Calls{"on.Pause"}));
+  engine->SetApplicationPaused(false);
+}
+
+// A listener may destroy another before its turn: the destroyed one hears nothing.
+class DestroyOnPause : public Component {
+ public:
+  Handle<GameObject> victim;
+
+ protected:
+  void OnApplicationPause(bool) override {
+    if (victim) DestroyImmediate(victim.get());
+  }
+};
+
+TEST_F(LifecycleTest, ComponentDestroyedDuringAPauseIsNotCalled) {
+  auto* killer = GameObject::Create("killer")->AddComponent<DestroyOnPause>();
+  GameObject* victim = GameObject::Create("victim");
+  Add(victim, "victim");
+  killer->victim = victim;
+  calls.clear();
+  engine->SetApplicationPaused(true);
+  EXPECT_EQ(calls, (Calls{"victim.OnDisable", "victim.OnDestroy"}));
+  engine->SetApplicationPaused(false);
+}
+
 TEST_F(LifecycleTest, TransformWorldPositionFollowsParentRotationAndScale) {
   GameObject* parent = GameObject::Create("parent");
   parent->transform().SetLocalPosition({10, 0, 0});

@@ -29,6 +29,8 @@ TEST(InputScriptTest, MalformedLinesAreReportedWithTheirNumber) {
       {"4 key", "s line 1: key needs one key name"},
       {"4 key hyper", "s line 1: unknown key: hyper"},
       {"4 quit now", "s line 1: quit takes nothing after it"},
+      {"5 focus", "s line 1: focus needs out or in"},
+      {"5 focus away", "s line 1: focus needs out or in"},
       {"7", "s line 1: missing command"},
   };
   for (const Case& c : cases) {

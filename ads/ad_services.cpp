@@ -10,39 +10,15 @@
 #include "ads/native_ad_controller.h"
 #include "ads/unity_ad_network.h"
 #include "config/json_record.h"
-#include "platform/engine/application.h"
-#include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 
 namespace {
 
-const Json& Section(const char* name) {
-  static const Json empty = Json::object();
-  const Json& config = Application::Config();
-  auto it = config.find(name);
-  return it != config.end() && it->is_object() ? *it : empty;
-}
-
-template <class T>
-void ReadMember(const char* section, const char* name, T& target) {
-  const Json& values = Section(section);
-  auto it = values.find(name);
-  if (it == values.end()) return;
-  try {
-    target = ReadJsonRecord<T>(*it);
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Unusable configuration value ") + section + "." + name + ": " +
-               e.what());
-  }
-}
-
 void ReadColor(const char* section, const char* name, Color& target) {
   std::string text;
-  ReadMember(section, name, text);
-  if (!text.empty() && !NativeAdController::ColorFromCode(text, target)) {
-    Log::Error(std::string("Unusable configuration value ") + section + "." + name +
-               ": not a #RRGGBB colour");
-  }
+  ReadConfigMember(section, name, text);
+  if (!text.empty() && !NativeAdController::ColorFromCode(text, target))
+    app_config::LogUnusable(section, name);
 }
 
 }  // namespace
@@ -52,9 +28,9 @@ void AddAdServices(Scene& scene) {
   auto object = GameObject::New(kManager);
   // the manager first: a second copy is destroyed before its adapters wake
   auto* manager = object->AddComponent<AdManager>();
-  ReadMember(kManager, "Settings", manager->Settings);
+  ReadConfigMember(kManager, "Settings", manager->Settings);
   std::string testDeviceId;
-  ReadMember(kManager, "testDeviceId", testDeviceId);
+  ReadConfigMember(kManager, "testDeviceId", testDeviceId);
   auto* google = object->AddComponent<GoogleAdNetwork>();
   google->testDeviceId = testDeviceId;
   manager->googleAdNetwork = google;
@@ -70,7 +46,7 @@ void AddAdServices(Scene& scene) {
   scene.Add(std::move(native));
 
   bool keys = false;
-  ReadMember("AdSandbox", "demoKeys", keys);
+  ReadConfigMember("AdSandbox", "demoKeys", keys);
   if (keys) {
     auto holder = GameObject::New("AdSandboxKeys");
     holder->AddComponent<AdSandboxKeys>();

@@ -24,6 +24,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/app_config.h"
+
 using Json = nlohmann::ordered_json;
 
 class JsonRecordError : public std::runtime_error {
@@ -214,6 +216,14 @@ T ReadJsonRecord(const Json& value) {
   T out{};
   json_record::Read(value, out, "");
   return out;
+}
+
+// Member `name` of the configuration's section `section`, read as a record or value into
+// `target` the way every configuration member is read (platform/engine/app_config.h).
+template <class T>
+void ReadConfigMember(const char* section, const char* name, T& target) {
+  app_config::ReadMember(app_config::Section(section), section, name, target,
+                         [](const Json& value) { return ReadJsonRecord<T>(value); });
 }
 
 template <class T>

@@ -4,10 +4,9 @@
 #include <array>
 #include <cmath>
 #include <thread>
-#include <type_traits>
 #include <utility>
 
-#include "platform/engine/application.h"
+#include "platform/engine/app_config.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
@@ -26,20 +25,6 @@ namespace {
 std::array<Handle<SandboxAdNetwork>, 3> drivers;
 int generations = 0;
 
-template <class T>
-void ReadMember(const nlohmann::ordered_json& json, const char* name, const std::string& where,
-                T& target) {
-  auto it = json.find(name);
-  if (it == json.end()) return;
-  bool usable = std::is_same_v<T, bool> ? it->is_boolean() : it->is_number();
-  if (!usable) {
-    Log::Error("Unusable ad sandbox setting " + where + "." + name + "; keeping " +
-               std::to_string(target));
-    return;
-  }
-  target = it->template get<T>();
-}
-
 }  // namespace
 
 bool AdsSdk::IsFullScreenAdShowing() {
@@ -51,14 +36,15 @@ bool AdsSdk::IsFullScreenAdShowing() {
 
 void SandboxAdSettings::Apply(const nlohmann::ordered_json& json, const std::string& where) {
   if (!json.is_object()) return;
-  ReadMember(json, "fill", where, fill);
-  ReadMember(json, "loadDelay", where, loadDelay);
-  ReadMember(json, "failShow", where, failShow);
-  ReadMember(json, "videoSeconds", where, videoSeconds);
-  ReadMember(json, "interstitialSeconds", where, interstitialSeconds);
-  ReadMember(json, "autoClose", where, autoClose);
-  ReadMember(json, "skipAfter", where, skipAfter);
-  ReadMember(json, "closeDelay", where, closeDelay);
+  using app_config::ReadMember;
+  ReadMember(json, where, "fill", fill);
+  ReadMember(json, where, "loadDelay", loadDelay);
+  ReadMember(json, where, "failShow", failShow);
+  ReadMember(json, where, "videoSeconds", videoSeconds);
+  ReadMember(json, where, "interstitialSeconds", interstitialSeconds);
+  ReadMember(json, where, "autoClose", autoClose);
+  ReadMember(json, where, "skipAfter", skipAfter);
+  ReadMember(json, where, "closeDelay", closeDelay);
 }
 
 const char* SandboxAdNetwork::ConfigName(SandboxNetwork network) {
@@ -97,13 +83,10 @@ SandboxAdNetwork* SandboxAdNetwork::Of(SandboxNetwork network, bool create) {
       driver->brandColor = UiPalette::purple;
       break;
   }
-  const auto& config = Application::Config();
-  auto section = config.find("AdSandbox");
-  if (section != config.end() && section->is_object()) {
-    driver->settings.Apply(*section, "AdSandbox");
-    auto own = section->find(configName);
-    if (own != section->end()) driver->settings.Apply(*own, std::string("AdSandbox.") + configName);
-  }
+  const auto& section = app_config::Section("AdSandbox");
+  driver->settings.Apply(section, "AdSandbox");
+  auto own = section.find(configName);
+  if (own != section.end()) driver->settings.Apply(*own, std::string("AdSandbox.") + configName);
   slot = driver;
   return driver;
 }

@@ -19,7 +19,6 @@
 
 namespace {
 constexpr const char* kPrefix = "[AdManager]===";
-constexpr const char* kNativeHelperBridge = "NativeHelperBridge";
 }  // namespace
 
 void AdManager::DebugLog(const std::string& message) {
@@ -209,27 +208,9 @@ void AdManager::DisableAllAds() {
 }
 
 void AdManager::DisableAdOnAndroid() {
-  JavaObjectResult bridge = JavaBridge::NewObject(kNativeHelperBridge);
-  if (!bridge.error.empty()) {
-    DebugLogError("DisableAdOnAndroid active fail: " + bridge.error);
-    return;
-  }
-  if (!bridge.object) {
-    DebugLogError("Java Obj is null");
-    return;
-  }
-  JavaObjectResult activity = JavaBridge::CurrentActivity();
-  if (!activity.error.empty()) {
-    DebugLogError("DisableAdOnAndroid active fail: " + activity.error);
-    return;
-  }
-  if (!activity.object) {
-    DebugLogError("Activity is null");
-    return;
-  }
-  JavaResult result = bridge.object->Call("SetActivity", {activity.object});
-  if (result.ok) result = bridge.object->Call("DisableAds", {});
-  if (!result.ok) DebugLogError("DisableAdOnAndroid active fail: " + result.error);
+  std::string error =
+      JavaBridge::HandToNativeHelper("DisableAdOnAndroid active fail: ", "DisableAds");
+  if (!error.empty()) DebugLogError(error);
 }
 
 int AdManager::GetBannerAnchor() const {

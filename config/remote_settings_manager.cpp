@@ -10,7 +10,6 @@
 #include "platform/storage/player_prefs.h"
 
 namespace {
-constexpr const char* kNativeHelperBridge = "NativeHelperBridge";
 
 template <class T>
 void ParseAuthoringText(const std::string& text, T& target) {
@@ -70,28 +69,10 @@ void RemoteSettingsManager::HandleVersionActive() {
     Log::Info("Zel-Not need to wait!");
     return;
   }
-  JavaObjectResult bridge = JavaBridge::NewObject(kNativeHelperBridge);
-  if (!bridge.error.empty()) {
-    Log::Error("Zel-Version active fail: " + bridge.error);
-    return;
-  }
-  if (!bridge.object) {
-    Log::Error("Java Obj is null");
-    return;
-  }
-  JavaObjectResult activity = JavaBridge::CurrentActivity();
-  if (!activity.error.empty()) {
-    Log::Error("Zel-Version active fail: " + activity.error);
-    return;
-  }
-  if (!activity.object) {
-    Log::Error("Activity is null");
-    return;
-  }
-  JavaResult set = bridge.object->Call("SetActivity", {activity.object});
-  if (set.ok) set = bridge.object->Call("SetActiveTime", {VersionActiveSetting.bonus_active_time});
-  if (!set.ok) {
-    Log::Error("Zel-Version active fail: " + set.error);
+  std::string error = JavaBridge::HandToNativeHelper("Zel-Version active fail: ", "SetActiveTime",
+                                                     {VersionActiveSetting.bonus_active_time});
+  if (!error.empty()) {
+    Log::Error(error);
     return;
   }
   PlayerPrefs::SetInt(PrefKeys::kVerionActived, 1);

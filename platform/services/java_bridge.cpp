@@ -20,3 +20,16 @@ std::string JavaValueText(const JavaValue& value) {
       },
       value);
 }
+
+std::string JavaBridge::HandToNativeHelper(const std::string& failPrefix, const std::string& method,
+                                           const std::vector<JavaValue>& args) {
+  JavaObjectResult helper = NewObject(kNativeHelperClass);
+  if (!helper.error.empty()) return failPrefix + helper.error;
+  if (!helper.object) return "Java Obj is null";
+  JavaObjectResult activity = CurrentActivity();
+  if (!activity.error.empty()) return failPrefix + activity.error;
+  if (!activity.object) return "Activity is null";
+  JavaResult result = helper.object->Call("SetActivity", {activity.object});
+  if (result.ok) result = helper.object->Call(method, args);
+  return result.ok ? std::string() : failPrefix + result.error;
+}

@@ -51,4 +51,12 @@ class JavaBridge {
   static JavaObjectResult CurrentActivity() {
     return GetStatic(kPlayerClass, kCurrentActivityField);
   }
+
+  // The application's own helper on the device, which takes work from the game.
+  static constexpr const char* kNativeHelperClass = "NativeHelperBridge";
+  // Makes the helper, hands it the running activity and calls `method` with `args`: the one
+  // way work is handed to the device. Empty when it went through; otherwise the line to log:
+  // "Java Obj is null", "Activity is null", or `failPrefix` followed by the Java failure.
+  static std::string HandToNativeHelper(const std::string& failPrefix, const std::string& method,
+                                        const std::vector<JavaValue>& args = {});
 };

@@ -2,6 +2,7 @@
 
 #include "analytics/rate_controller.h"
 #include "core/dialog_view.h"
+#include "core/pref_keys.h"
 #include "platform/engine/templates.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/animator.h"
@@ -41,7 +42,7 @@ void MenuAskForRate::Awake() {
 
 void MenuAskForRate::OnClickAccept() {
   RateController::OpenStorePage();
-  PlayerPrefs::SetInt(RateController::kIsRatedKey, 1);
+  PlayerPrefs::SetInt(PrefKeys::kIsRated, 1);
   std::function<void()> action = onAccept;
   if (action) action();
   Hide();

@@ -5,25 +5,27 @@
 #include <cstdint>
 
 #include "analytics/menu_ask_for_rate.h"
+#include "core/pref_keys.h"
 #include "economy/economy_settings.h"
 #include "platform/services/app_info.h"
 #include "platform/storage/player_prefs.h"
 
 int RateController::GetPlayedTimes() const {
-  return PlayerPrefs::GetInt(kPlayTimesKey, 0);
+  return PlayerPrefs::GetInt(PrefKeys::kRatingPlayTimes, PrefKeys::kRatingPlayTimesDefault);
 }
 
 void RateController::AddPlayTime(int amount) {
   int64_t sum = static_cast<int64_t>(GetPlayedTimes()) + amount;
-  PlayerPrefs::SetInt(kPlayTimesKey, static_cast<int>(std::clamp<int64_t>(sum, 0, INT_MAX)));
+  PlayerPrefs::SetInt(PrefKeys::kRatingPlayTimes,
+                      static_cast<int>(std::clamp<int64_t>(sum, 0, INT_MAX)));
 }
 
 bool RateController::IsRated() const {
-  return PlayerPrefs::GetInt(kIsRatedKey, 0) > 0;
+  return PlayerPrefs::GetInt(PrefKeys::kIsRated, PrefKeys::kIsRatedDefault) > 0;
 }
 
 void RateController::SetRateStatus(bool enable) {
-  PlayerPrefs::SetInt(kIsRatedKey, enable ? 1 : 0);
+  PlayerPrefs::SetInt(PrefKeys::kIsRated, enable ? 1 : 0);
 }
 
 void RateController::ShowPopupRate() {

@@ -11,8 +11,6 @@
 
 class RateController : public SingletonMono<RateController> {
  public:
-  static constexpr const char* kPlayTimesKey = "play_times";
-  static constexpr const char* kIsRatedKey = "is_rated";
   static constexpr float kPromptDelay = 0.25f;
 
   // Levels finished since the prompt was last shown in this scene.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/pref_keys.h"
 #include "games/blockpuzzle/block_child.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -46,7 +47,8 @@ void BlockPuzzle_ShopManager::SetUp() {
 }
 
 std::vector<std::string> BlockPuzzle_ShopManager::GetItemsBoughtData() const {
-  const std::string text = PlayerPrefs::GetString(ItemsBoughtKey, "");
+  const std::string text = PlayerPrefs::GetString(PrefKeys::kBlockPuzzleItemsBoughtKey,
+                                                  PrefKeys::kBlockPuzzleItemsBoughtKeyDefault);
   std::vector<std::string> keys;
   if (text.empty()) return keys;
   try {
@@ -61,15 +63,16 @@ std::vector<std::string> BlockPuzzle_ShopManager::GetItemsBoughtData() const {
 }
 
 void BlockPuzzle_ShopManager::SaveBoughtItems(const std::vector<std::string>& items) {
-  PlayerPrefs::SetString(ItemsBoughtKey, nlohmann::json(items).dump());
+  PlayerPrefs::SetString(PrefKeys::kBlockPuzzleItemsBoughtKey, nlohmann::json(items).dump());
 }
 
 std::string BlockPuzzle_ShopManager::GetCurrentUseItem() const {
-  return PlayerPrefs::GetString(CurrentUseItemKey, "");
+  return PlayerPrefs::GetString(PrefKeys::kBlockPuzzleCurrentUseItemKey,
+                                PrefKeys::kBlockPuzzleCurrentUseItemKeyDefault);
 }
 
 void BlockPuzzle_ShopManager::SetCurrentUseItem(const std::string& key) {
-  PlayerPrefs::SetString(CurrentUseItemKey, key);
+  PlayerPrefs::SetString(PrefKeys::kBlockPuzzleCurrentUseItemKey, key);
 }
 
 void BlockPuzzle_ShopManager::SelectItem(const std::string& key) {

@@ -33,8 +33,6 @@ class BlockPuzzle_ShopManager : public SingletonMono<BlockPuzzle_ShopManager> {
   BlockFaceDataGroup ItemsData;
   std::vector<std::string> ItemsBoughtData;
   std::vector<std::string> LuckySpinItems;
-  static constexpr const char* ItemsBoughtKey = "BlockPuzzle_ItemsBoughtKey";
-  static constexpr const char* CurrentUseItemKey = "BlockPuzzle_CurrentUseItemKey";
   static constexpr const char* ItemRandomKey = "BlockPuzzle_Random";
   std::string randomKey;
 

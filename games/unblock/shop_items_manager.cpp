@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/event_manager.h"
+#include "core/pref_keys.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/render/sprite_renderer.h"
@@ -35,17 +36,19 @@ void UnBlock_ShopItemsManager::OnDestroy() {
 }
 
 std::string UnBlock_ShopItemsManager::GetCurrentUseItem() const {
-  return PlayerPrefs::GetString(CurrentUseItemKey, "");
+  return PlayerPrefs::GetString(PrefKeys::kCurrentUseItemKey, PrefKeys::kCurrentUseItemKeyDefault);
 }
 
 void UnBlock_ShopItemsManager::SetCurrentUseItem(const std::string& key) {
-  PlayerPrefs::SetString(CurrentUseItemKey, key);
+  PlayerPrefs::SetString(PrefKeys::kCurrentUseItemKey, key);
 }
 
 std::vector<std::string> UnBlock_ShopItemsManager::GetItemsBoughtData() const {
   std::vector<std::string> list;
-  if (!ParseBoughtList(PlayerPrefs::GetString(ItemsBoughtKey, ""), &list)) {
-    Log::Error(std::string("UnBlock_ShopItemsManager: unreadable ") + ItemsBoughtKey +
+  if (!ParseBoughtList(
+          PlayerPrefs::GetString(PrefKeys::kItemsBoughtKey, PrefKeys::kItemsBoughtKeyDefault),
+          &list)) {
+    Log::Error(std::string("UnBlock_ShopItemsManager: unreadable ") + PrefKeys::kItemsBoughtKey +
                ", read as empty");
   }
   return list;
@@ -64,7 +67,7 @@ bool UnBlock_ShopItemsManager::ParseBoughtList(const std::string& text,
 }
 
 void UnBlock_ShopItemsManager::SaveBoughtItems(const std::vector<std::string>& list) {
-  PlayerPrefs::SetString(ItemsBoughtKey,
+  PlayerPrefs::SetString(PrefKeys::kItemsBoughtKey,
                          list.empty() ? std::string() : nlohmann::json(list).dump());
 }
 

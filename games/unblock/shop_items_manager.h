@@ -16,8 +16,6 @@ namespace Game_UnblockSlide {
 
 class UnBlock_ShopItemsManager : public SingletonMono<UnBlock_ShopItemsManager> {
  public:
-  static constexpr const char* ItemsBoughtKey = "ItemsBoughtKey";
-  static constexpr const char* CurrentUseItemKey = "CurrentUseItemKey";
   static constexpr const char* ItemRandomKey = "random";
 
   BlockFaceDataGroup ItemsData;

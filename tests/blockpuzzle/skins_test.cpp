@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "core/pref_keys.h"
 #include "economy/menu_lucky_wheel.h"
 #include "economy/popup_not_enough_money.h"
 #include "game_flow_fixture.h"
@@ -110,7 +111,7 @@ TEST_F(SkinsTest, TheUseTabChoosesAnOwnedSkinAndTheRandomChoiceChangesAfterGameO
 }
 
 TEST_F(SkinsTest, ADamagedOwnedListGivesTheFreeSkinsBack) {
-  PlayerPrefs::SetString(BlockPuzzle_ShopManager::ItemsBoughtKey, "[not json");
+  PlayerPrefs::SetString(PrefKeys::kBlockPuzzleItemsBoughtKey, "[not json");
   GameObject* again = GameObject::Create("AnotherStart");
   auto* manager = again->AddComponent<BlockPuzzle_ShopManager>();
   manager->ItemsData = SkinCatalogue::Load();

@@ -36,6 +36,7 @@ void BackKey::ClearFallback(int token) {
 
 void BackKey::Press(MenuManager& manager) {
   if (FullScreenAdShowing()) return;
+  if (MenuTransition::AnyRunning()) return;  // a screen change is under way
   DialogBase* front = manager.FrontDialog();
   if (front && !front->IsClosing()) {
     front->OnBackPressed();

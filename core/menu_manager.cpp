@@ -6,10 +6,31 @@
 #include "core/dialog.h"
 #include "platform/engine/scene.h"
 #include "platform/input/input.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 void MenuManager::Awake() {
   instance_ = this;
   if (isDontDestroyOnLoad) SceneManager::DontDestroyOnLoad(gameObject());
+  GameObject* gate = gameObject()->AddChild(GameObject::New("TransitionInputGate"));
+  auto* canvas = gate->AddComponent<Canvas>();
+  canvas->sortingOrder = kInputGateOrder;
+  canvas->overrideSorting = true;
+  gate->AddComponent<RectTransform>()->Stretch();
+  Image* image = gate->AddComponent<Image>();
+  image->color = {0, 0, 0, 0};
+  image->raycastTarget = false;
+  inputGate_ = image;
+}
+
+void MenuManager::RefreshInputGate() {
+  if (Image* gate = inputGate_.get()) gate->raycastTarget = MenuTransition::AnyRunning();
+}
+
+bool MenuManager::IsInputGateClosed() const {
+  Image* gate = inputGate_.get();
+  return gate && gate->raycastTarget;
 }
 
 void MenuManager::OnDestroy() {
@@ -64,6 +85,7 @@ void MenuManager::CloseDialog(DialogBase* dialog) {
 }
 
 void MenuManager::Update() {
+  RefreshInputGate();
   if (!Input::GetKeyDown(KeyCode::Escape)) return;
   BackKey::Press(*this);
 }

@@ -14,6 +14,7 @@
 
 template <class T>
 class Dialog;
+class Image;
 using DialogBase = Dialog<void>;
 
 // A dialog template: the dialog class it makes and the named template that builds it.
@@ -62,6 +63,12 @@ class MenuManager : public Component {
   // The last open dialog drawn above the first one, or nullptr.
   DialogBase* FrontDialog() const;
 
+  // Above every dialog: takes every press while a dialog's transition runs, so none reaches a
+  // screen (or the world) before the screen change is done.
+  static constexpr int kInputGateOrder = 30500;
+  void RefreshInputGate();
+  bool IsInputGateClosed() const;
+
  protected:
   void Awake() override;
   void Update() override;
@@ -70,4 +77,5 @@ class MenuManager : public Component {
  private:
   static inline Handle<MenuManager> instance_;
   std::vector<Handle<DialogBase>> dialogs;
+  Handle<Image> inputGate_;
 };

@@ -9,6 +9,7 @@
 #include "ads/ad_services.h"
 #include "block_puzzle_fixture.h"
 #include "config/remote_settings_manager.h"
+#include "core/menu_transition.h"
 #include "games/blockpuzzle/menu_game_over.h"
 #include "games/blockpuzzle/menu_game_play.h"
 #include "games/blockpuzzle/popup_out_of_move.h"
@@ -63,6 +64,8 @@ class GameFlowTest : public BlockPuzzleTest {
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << button->gameObject()->name();
     engine->Step();  // a fresh layout for the hit test
+    // as a player would, wait for the screen to finish coming in: input waits meanwhile
+    for (int frame = 0; frame < 120 && MenuTransition::AnyRunning(); ++frame) engine->Step();
     const Vec2 at = button->GetComponent<RectTransform>()->LocalToScreen({0, 0});
     Input::QueuePointerDown(at);
     engine->Step();

@@ -5,7 +5,7 @@
 
 #include "core/dialog.h"
 #include "core/menu_manager.h"
-#include "platform/services/desktop/sandbox_ad_network.h"
+#include "platform/services/ads_sdk.h"
 #include "platform/ui/button.h"
 
 namespace {
@@ -13,15 +13,6 @@ namespace {
 // newest last: the screen shown last takes the key
 std::vector<std::pair<int, std::function<void()>>> fallbacks;
 int fallbackToken = 0;
-
-bool FullScreenAdShowing() {
-  for (SandboxNetwork network :
-       {SandboxNetwork::AdMob, SandboxNetwork::UnityAds, SandboxNetwork::IronSource}) {
-    SandboxAdNetwork* driver = SandboxAdNetwork::Of(network, false);
-    if (driver && driver->HoldsBackKey()) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -35,7 +26,7 @@ void BackKey::ClearFallback(int token) {
 }
 
 void BackKey::Press(MenuManager& manager) {
-  if (FullScreenAdShowing()) return;
+  if (AdsSdk::HoldsBackKey()) return;
   if (MenuTransition::AnyRunning()) return;  // a screen change is under way
   DialogBase* front = manager.FrontDialog();
   if (front && !front->IsClosing()) {

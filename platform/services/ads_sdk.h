@@ -173,4 +173,7 @@ class AdsSdk {
   static IronSourceSdk& IronSource();
   // True while any network's full-screen ad (interstitial or rewarded video) is on screen.
   static bool IsFullScreenAdShowing();
+  // The back key is the ad's, not the game's: while a full-screen ad shows, and in the frame
+  // the key closed one (on a phone the ad's own screen takes the key).
+  static bool HoldsBackKey();
 };

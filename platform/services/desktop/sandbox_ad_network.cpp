@@ -34,6 +34,13 @@ bool AdsSdk::IsFullScreenAdShowing() {
   return false;
 }
 
+bool AdsSdk::HoldsBackKey() {
+  for (const Handle<SandboxAdNetwork>& driver : drivers) {
+    if (driver && driver->HoldsBackKey()) return true;
+  }
+  return false;
+}
+
 void SandboxAdSettings::Apply(const nlohmann::ordered_json& json, const std::string& where) {
   if (!json.is_object()) return;
   using app_config::ReadMember;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/owned_list.h"
 #include "core/pref_keys.h"
 #include "games/blockpuzzle/block_child.h"
 #include "platform/engine/log.h"
@@ -50,15 +51,9 @@ std::vector<std::string> BlockPuzzle_ShopManager::GetItemsBoughtData() const {
   const std::string text = PlayerPrefs::GetString(PrefKeys::kBlockPuzzleItemsBoughtKey,
                                                   PrefKeys::kBlockPuzzleItemsBoughtKeyDefault);
   std::vector<std::string> keys;
-  if (text.empty()) return keys;
-  try {
-    for (const auto& item : nlohmann::json::parse(text)) {
-      if (item.is_string()) keys.push_back(item.get<std::string>());
-    }
-  } catch (const std::exception& e) {
-    // A damaged list: the free skins come back; bought ones cannot be told apart.
-    Log::Error(std::string("BlockPuzzle_ShopManager: owned skins unreadable: ") + e.what());
-  }
+  // A damaged list: the free skins come back; bought ones cannot be told apart.
+  if (!owned_list::Parse(text, &keys))
+    Log::Error("BlockPuzzle_ShopManager: owned skins unreadable, read as none");
   return keys;
 }
 

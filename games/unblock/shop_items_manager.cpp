@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/event_manager.h"
+#include "core/owned_list.h"
 #include "core/pref_keys.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -56,14 +57,7 @@ std::vector<std::string> UnBlock_ShopItemsManager::GetItemsBoughtData() const {
 
 bool UnBlock_ShopItemsManager::ParseBoughtList(const std::string& text,
                                                std::vector<std::string>* list) {
-  list->clear();
-  if (text.empty()) return true;
-  const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  if (!parsed.is_array()) return false;
-  for (const auto& item : parsed) {
-    if (item.is_string()) list->push_back(item.get<std::string>());
-  }
-  return true;
+  return owned_list::Parse(text, list);
 }
 
 void UnBlock_ShopItemsManager::SaveBoughtItems(const std::vector<std::string>& list) {

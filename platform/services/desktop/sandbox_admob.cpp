@@ -1,6 +1,7 @@
 // AdMob on the desktop: interstitials, the shared rewarded video, banners and native ads of
 // the sandbox network (see sandbox_ad_network.h).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,6 +42,25 @@ void LoadFullScreen(Ad& self, const std::string& unitId) {
       });
 }
 
+// Shows the loaded full-screen ad of `self`; its close, or a failed show, reaches
+// OnAdClosed. `completed` runs when a rewarded video ran to its end.
+template <class Ad>
+void ShowFullScreen(Ad& self, Format format, std::function<void()> completed = nullptr) {
+  SandboxAdNetwork* driver = Driver();
+  if (!driver || !self.loaded_) return;
+  SandboxAdNetwork::FullScreenAd ad;
+  ad.format = format;
+  ad.onCompleted = std::move(completed);
+  std::weak_ptr<Ad> weak = self.weak_from_this();
+  auto closed = [weak] {
+    auto owner = weak.lock();
+    if (owner && owner->OnAdClosed) owner->OnAdClosed();
+  };
+  ad.onClosed = [closed](bool) { closed(); };
+  ad.onFailed = [closed](const std::string&) { closed(); };
+  if (driver->ShowFullScreen(std::move(ad))) self.loaded_ = false;
+}
+
 class SandboxInterstitial : public AdMobInterstitial,
                             public std::enable_shared_from_this<SandboxInterstitial> {
  public:
@@ -48,24 +68,13 @@ class SandboxInterstitial : public AdMobInterstitial,
 
   void LoadAd(const AdMobRequest&) override { LoadFullScreen(*this, id_); }
   bool IsLoaded() const override { return loaded_; }
-  void Show() override {
-    SandboxAdNetwork* driver = Driver();
-    if (!driver || !loaded_) return;
-    SandboxAdNetwork::FullScreenAd ad;
-    ad.format = Format::Interstitial;
-    std::weak_ptr<SandboxInterstitial> weak = weak_from_this();
-    auto closed = [weak] {
-      auto self = weak.lock();
-      if (self && self->OnAdClosed) self->OnAdClosed();
-    };
-    ad.onClosed = [closed](bool) { closed(); };
-    ad.onFailed = [closed](const std::string&) { closed(); };
-    if (driver->ShowFullScreen(std::move(ad))) loaded_ = false;
-  }
+  void Show() override { ShowFullScreen(*this, Format::Interstitial); }
 
  private:
   template <class Ad>
   friend void LoadFullScreen(Ad& self, const std::string& unitId);
+  template <class Ad>
+  friend void ShowFullScreen(Ad& self, Format format, std::function<void()> completed);
   std::string id_;
   bool loading_ = false;
   bool loaded_ = false;
@@ -79,27 +88,18 @@ class SandboxRewardedVideo : public AdMobRewardedVideo,
   }
   bool IsLoaded() const override { return loaded_; }
   void Show() override {
-    SandboxAdNetwork* driver = Driver();
-    if (!driver || !loaded_) return;
-    SandboxAdNetwork::FullScreenAd ad;
-    ad.format = Format::RewardedVideo;
     std::weak_ptr<SandboxRewardedVideo> weak = weak_from_this();
-    ad.onCompleted = [weak] {
+    ShowFullScreen(*this, Format::RewardedVideo, [weak] {
       auto self = weak.lock();
       if (self && self->OnAdRewarded) self->OnAdRewarded("Reward", 1);
-    };
-    auto closed = [weak] {
-      auto self = weak.lock();
-      if (self && self->OnAdClosed) self->OnAdClosed();
-    };
-    ad.onClosed = [closed](bool) { closed(); };
-    ad.onFailed = [closed](const std::string&) { closed(); };
-    if (driver->ShowFullScreen(std::move(ad))) loaded_ = false;
+    });
   }
 
  private:
   template <class Ad>
   friend void LoadFullScreen(Ad& self, const std::string& unitId);
+  template <class Ad>
+  friend void ShowFullScreen(Ad& self, Format format, std::function<void()> completed);
   bool loading_ = false;
   bool loaded_ = false;
 };

@@ -5,10 +5,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <cmath>
@@ -23,6 +19,7 @@
 
 #include "platform/gif/gif_writer.h"
 #include "tools/cli/command.h"
+#include "tools/cli/loopback_server.h"
 
 namespace fs = std::filesystem;
 
@@ -140,17 +137,10 @@ int Sample(const fs::path& folder, int port, bool portrait) {
   return 0;
 }
 
-// The request's path, or empty when the request is not a GET of a plain file name.
-std::string RequestedName(int client) {
-  std::string data;
-  char buffer[4096];
-  while (data.find("\r\n\r\n") == std::string::npos && data.size() < 65536) {
-    ssize_t n = ::recv(client, buffer, sizeof(buffer), 0);
-    if (n <= 0) return {};
-    data.append(buffer, static_cast<size_t>(n));
-  }
-  if (!data.starts_with("GET /")) return {};
-  std::string name = data.substr(5, data.find(' ', 5) - 5);
+// The file name a request asks for, or empty when it is not a GET of a plain file name.
+std::string RequestedName(const LoopbackRequest& request) {
+  if (request.method != "GET" || !request.target.starts_with("/")) return {};
+  std::string name = request.target.substr(1);
   name = name.substr(0, name.find('?'));
   // names only: nothing outside the served folder
   if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
@@ -160,53 +150,21 @@ std::string RequestedName(int client) {
   return name;
 }
 
-void Send(int client, const std::string& status, const std::string& body) {
-  std::string response = "HTTP/1.1 " + status +
-                         "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n"
-                         "Content-Length: " +
-                         std::to_string(body.size()) + "\r\n\r\n" + body;
-  size_t sent = 0;
-  while (sent < response.size()) {
-    ssize_t n = ::send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) break;
-    sent += static_cast<size_t>(n);
-  }
-}
-
 int Serve(const fs::path& folder, int port) {
   if (!fs::is_directory(folder)) return Fail("no folder " + folder.string());
-  int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-  int yes = 1;
-  ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);  // never reachable from outside
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  socklen_t size = sizeof(address);
-  if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-      ::listen(listener, 8) != 0 ||
-      ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-    return Fail("cannot listen on 127.0.0.1:" + std::to_string(port));
-  }
-  std::fprintf(stderr, "serving %s on http://127.0.0.1:%d/ (Ctrl-C stops)\n",
-               folder.string().c_str(), ntohs(address.sin_port));
-  for (;;) {
-    int client = ::accept(listener, nullptr, nullptr);
-    if (client < 0) continue;
-    // a client that sends nothing must not hold the server
-    timeval timeout{5, 0};
-    ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
-    std::string name = RequestedName(client);
-    std::string body;
-    if (!name.empty() && ReadFile(folder / name, body)) {
-      Send(client, "200 OK", body);
-      std::fprintf(stderr, "GET /%s 200 (%zu bytes)\n", name.c_str(), body.size());
+  std::string error = ServeOnLoopback(port, folder.string(), [&folder](const LoopbackRequest& r) {
+    std::string name = RequestedName(r);
+    LoopbackAnswer answer;
+    answer.contentType = "application/octet-stream";
+    if (!name.empty() && ReadFile(folder / name, answer.body)) {
+      std::fprintf(stderr, "GET /%s 200 (%zu bytes)\n", name.c_str(), answer.body.size());
     } else {
-      Send(client, "404 Not Found", "");
-      std::fprintf(stderr, "GET /%s 404\n", name.c_str());
+      answer.status = "404 Not Found";
+      std::fprintf(stderr, "%s %s 404\n", r.method.c_str(), r.target.c_str());
     }
-    ::close(client);
-  }
+    return answer;
+  });
+  return Fail(error);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "remote_config_fixture.h"
 #include "support/loopback_http_server.h"
 #include "support/openssl_cli.h"
+#include "support/spawned_tool.h"
 
 namespace fs = std::filesystem;
 
@@ -159,19 +160,8 @@ TEST_F(ProgramTest, ToolServesTheAnswerToAnyRequestOnLoopback) {
   }
   std::string file = (dir / "answer.b64").string();
   std::string portText = std::to_string(port);
-  std::string tool = std::string(PT_BINARY_DIR) + "/puzzle-trio-tool";
-  const char* argv[] = {tool.c_str(), "config",         "serve", file.c_str(),
-                        "--port",     portText.c_str(), nullptr};
-  pid_t server = 0;
-  ASSERT_EQ(posix_spawn(&server, tool.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ),
-            0);
-  struct StopOnExit {
-    pid_t pid;
-    ~StopOnExit() {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-    }
-  } stop{server};
+  SpawnedTool server({"config", "serve", file, "--port", portText});
+  ASSERT_TRUE(server.started());
   std::optional<HttpResponse> response;
   for (int attempt = 0; attempt < 100 && (!response || response->status != 200); ++attempt) {
     response.reset();

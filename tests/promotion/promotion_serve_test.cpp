@@ -2,9 +2,6 @@
 // nothing outside it.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +13,7 @@
 
 #include "platform/net/http_client.h"
 #include "support/loopback_http_server.h"
+#include "support/spawned_tool.h"
 
 namespace fs = std::filesystem;
 
@@ -34,22 +32,12 @@ TEST(PromotionServe, AnswersFilesOfTheFolderByNameAndNothingElse) {
     port = probe.port();
   }
   std::string portText = std::to_string(port);
-  std::string tool = std::string(PT_BINARY_DIR) + "/puzzle-trio-tool";
-  std::string folder = dir.string();
-  const char* argv[] = {tool.c_str(), "promotion",      "serve", folder.c_str(),
-                        "--port",     portText.c_str(), nullptr};
-  pid_t server = 0;
-  ASSERT_EQ(posix_spawn(&server, tool.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ),
-            0);
-  struct StopOnExit {
-    pid_t pid;
+  struct RemoveOnExit {
     fs::path dir;
-    ~StopOnExit() {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-      fs::remove_all(dir);
-    }
-  } stop{server, dir};
+    ~RemoveOnExit() { fs::remove_all(dir); }
+  } remove{dir};
+  SpawnedTool server({"promotion", "serve", dir.string(), "--port", portText});
+  ASSERT_TRUE(server.started());
   auto get = [&](const std::string& path) {
     std::optional<HttpResponse> response;
     HttpClient::Get("http://127.0.0.1:" + portText + path,

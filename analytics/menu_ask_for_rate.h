@@ -10,6 +10,7 @@ class Button;
 
 class MenuAskForRate : public Dialog<MenuAskForRate> {
  public:
+  // Its view is one of the shared dialog templates.
   static constexpr const char* kTemplateName = "analytics/MenuAskForRate";
 
   Handle<Button> buttonAccept;
@@ -23,9 +24,6 @@ class MenuAskForRate : public Dialog<MenuAskForRate> {
   // Opens and keeps the actions it had.
   static void ShowNomal();
   static void Hide() { Close(); }
-
-  static std::unique_ptr<GameObject> BuildView();
-  static void RegisterTemplate();
 
  protected:
   void Awake() override;

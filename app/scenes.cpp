@@ -1,6 +1,5 @@
 #include "app/scenes.h"
 
-#include "analytics/menu_ask_for_rate.h"
 #include "app/scenes/dialog_templates.h"
 #include "app/scenes/game_scenes_content.h"
 #include "core/game_scenes.h"
@@ -10,7 +9,6 @@
 void RegisterApplicationScenes() {
   dialog_templates::Register();
   EconomyViews::RegisterTemplates();
-  MenuAskForRate::RegisterTemplate();
   SceneManager::RegisterScene(SceneName(GameScenes::Scene_ImportantLoader), BuildLoaderScene);
   SceneManager::RegisterScene(SceneName(GameScenes::Scene_StartGame), BuildStartScene);
   SceneManager::RegisterScene(SceneName(GameScenes::Game_BlockPuzzle), BuildBlockPuzzleScene);

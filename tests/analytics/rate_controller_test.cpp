@@ -10,6 +10,7 @@
 
 #include "analytics/button_rate.h"
 #include "analytics/menu_ask_for_rate.h"
+#include "app/scenes/dialog_templates.h"
 #include "config/remote_settings_manager.h"
 #include "core/event_manager.h"
 #include "core/menu_manager.h"
@@ -35,7 +36,7 @@ class RateTest : public ::testing::Test {
     AppInfo::SetRecordOnly(true);
     AppInfo::ClearOpenedAddresses();
     Application::SetConfig({{"Application", {{"identifier", "com.example.trio"}}}});
-    MenuAskForRate::RegisterTemplate();
+    dialog_templates::Register();  // the rating prompt among them
     auto menus = UiStyle::NewCanvas("Menus", 100);
     menus->AddComponent<MenuManager>()->dialogTemplates = {
         DialogTemplate::Of<MenuAskForRate>(MenuAskForRate::kTemplateName)};

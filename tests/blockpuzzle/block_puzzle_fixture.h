@@ -75,7 +75,6 @@ class BlockPuzzleTest : public ::testing::Test {
     // The templates the program registers at start-up.
     dialog_templates::Register();
     EconomyViews::RegisterTemplates();
-    MenuAskForRate::RegisterTemplate();
     blockpuzzle_layout::RegisterAll();
     auto menus = UiStyle::NewCanvas("Menus", 100);
     menus->AddComponent<MenuManager>()->dialogTemplates = blockpuzzle_layout::DialogTemplates();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analytics/menu_ask_for_rate.h"
+#include "app/scenes/dialog_templates.h"
 #include "config/remote_settings_manager.h"
 #include "core/event_manager.h"
 #include "core/menu_manager.h"
@@ -48,7 +49,7 @@ class EconomyTest : public ::testing::Test {
     PopupFreeCoinController::playedTimes = 0;
     PopupGuideShop::playedTimes = 0;
     EconomyViews::RegisterTemplates();
-    MenuAskForRate::RegisterTemplate();
+    dialog_templates::Register();  // the rating prompt among them
 
     auto services = GameObject::New("Settings");
     settings = services->AddComponent<RemoteSettingsManager>();

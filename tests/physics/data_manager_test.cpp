@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -224,13 +225,21 @@ TEST_F(DataManagerTest, FileThatWillNotOpenIsLeftAloneAndReadAtTheNextStart) {
   Save(Record(12, 1), File());
   const std::string before = ReadText(File());
   {
-    // every descriptor taken, as when a process runs out of them
+    // every descriptor taken, as when a process runs out of them (under a low limit, so
+    // taking them all is quick whatever the machine allows)
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    rlimit low = limit;
+    low.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 256);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
     std::vector<int> taken;
     for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(fd);
-    ASSERT_EQ(errno, EMFILE);
+    const int openError = errno;
     BrainPhysics_DataManager* manager = StartScene(12);
     EXPECT_FALSE(manager->SaveGameData());
     for (int fd : taken) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    ASSERT_EQ(openError, EMFILE);
     ExpectFresh(manager->GetGameData(), 12, {0});  // the session still plays
     EXPECT_FALSE(manager->SaveGameData());
   }

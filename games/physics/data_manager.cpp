@@ -116,8 +116,9 @@ void BrainPhysics_DataManager::LoadGameData() {
   // takes its place.
   std::string aside;
   if (!MoveAside(path, &aside)) {
+    const int why = errno;
     Log::Error("Cannot keep the unreadable progress file " + path + " aside: " +
-               std::strerror(errno) + "; nothing is saved over it");
+               std::strerror(why) + "; nothing is saved over it");
     HoldProgressFile();
     return;
   }

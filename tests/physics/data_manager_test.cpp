@@ -278,6 +278,28 @@ TEST_F(DataManagerTest, FileWithoutReadPermissionIsLeftAlone) {
   EXPECT_TRUE(BrainPhysics_DataManager::UnreadableCopies().empty());
 }
 
+// An undecodable file in a folder this process cannot write: it cannot go aside, so it stays
+// where it is and nothing replaces it.
+TEST_F(DataManagerTest, UndecodableFileThatCannotGoAsideStaysInPlace) {
+  WriteText(File(), "damaged");
+  const fs::perms rx = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder, rx);
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        BrainPhysics_DataManager* manager = StartScene(12);
+        bool fresh = manager->GetGameData().levelItems.size() == 12;
+        bool refused = !manager->SaveGameData();
+        _exit(fresh && refused && Logged("Cannot keep the unreadable progress file ") ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(ReadText(File()), "damaged");
+  EXPECT_TRUE(BrainPhysics_DataManager::UnreadableCopies().empty());
+}
+
 TEST_F(DataManagerTest, WithoutALevelManagerNoLevelsAreKnown) {
   auto* manager = GameObject::Create("data")->AddComponent<BrainPhysics_DataManager>();
   EXPECT_TRUE(manager->GetGameData().levelItems.empty());

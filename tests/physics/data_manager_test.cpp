@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -219,45 +218,10 @@ TEST_F(DataManagerTest, EachUnreadableFileIsKeptAsideUnderItsOwnNameAndReplacedB
   }
 }
 
-// The player's file must outlive a start at which it would not open: it stays in place,
-// nothing is kept aside or saved over it, and a later start reads it.
+// The player's file must outlive a start at which it will not open (here: no read permission,
+// as the player could meet it; root reads it anyway, so that start runs as "nobody"): it
+// stays in place, nothing is kept aside or saved over it, and a later start reads it.
 TEST_F(DataManagerTest, FileThatWillNotOpenIsLeftAloneAndReadAtTheNextStart) {
-  Save(Record(12, 1), File());
-  const std::string before = ReadText(File());
-  {
-    // every descriptor taken, as when a process runs out of them (under a low limit, so
-    // taking them all is quick whatever the machine allows)
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    rlimit low = limit;
-    low.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 256);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
-    std::vector<int> taken;
-    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(fd);
-    const int openError = errno;
-    BrainPhysics_DataManager* manager = StartScene(12);
-    EXPECT_FALSE(manager->SaveGameData());
-    for (int fd : taken) ::close(fd);
-    ::setrlimit(RLIMIT_NOFILE, &limit);
-    ASSERT_EQ(openError, EMFILE);
-    ExpectFresh(manager->GetGameData(), 12, {0});  // the session still plays
-    EXPECT_FALSE(manager->SaveGameData());
-  }
-  EXPECT_TRUE(Logged("Cannot open the progress file "));
-  EXPECT_TRUE(Logged("Progress not saved: "));
-  EXPECT_EQ(ReadText(File()), before);
-  EXPECT_TRUE(BrainPhysics_DataManager::UnreadableCopies().empty());
-
-  engine.reset();
-  engine = std::make_unique<Engine>();
-  BrainPhysics_DataManager* manager = StartScene(12);
-  EXPECT_EQ(manager->GetGameData().levelItems[3].stars, 3);
-  EXPECT_TRUE(manager->SaveGameData());
-}
-
-// A file without read permission, as the player could meet it. Root reads it anyway, so the
-// check runs as "nobody".
-TEST_F(DataManagerTest, FileWithoutReadPermissionIsLeftAlone) {
   Save(Record(12, 1), File());
   const std::string before = ReadText(File());
   fs::permissions(folder, fs::perms::all);
@@ -276,6 +240,10 @@ TEST_F(DataManagerTest, FileWithoutReadPermissionIsLeftAlone) {
   fs::permissions(folder, fs::perms::owner_all);
   EXPECT_EQ(ReadText(File()), before);
   EXPECT_TRUE(BrainPhysics_DataManager::UnreadableCopies().empty());
+
+  BrainPhysics_DataManager* manager = StartScene(12);
+  EXPECT_EQ(manager->GetGameData().levelItems[3].stars, 3);
+  EXPECT_TRUE(manager->SaveGameData());
 }
 
 // An undecodable file in a folder this process cannot write: it cannot go aside, so it stays

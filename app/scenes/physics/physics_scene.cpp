@@ -18,6 +18,8 @@
 #include "games/physics/popup_bonus_money.h"
 #include "games/physics/popup_free_double_coin.h"
 #include "games/physics/popup_reward.h"
+#include "games/physics/sound_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 
 using namespace GameBrainPhysics;
@@ -47,6 +49,20 @@ void AddNotificationServices(Scene& scene) {
   scene.Add(std::move(services));
 }
 
+void AddSound(Scene& scene) {
+  auto holder = GameObject::New("PhysicsSound");
+  auto* music = holder->AddComponent<AudioSource>();
+  music->clip = AudioClips::Get("music");
+  music->loop = true;
+  music->volume = 0.5f;
+  auto* effects = holder->AddComponent<AudioSource>();
+  auto* sound = holder->AddComponent<BrainPhysics_SoundManager>();
+  sound->musicSource = music;
+  sound->soundSource = effects;
+  sound->sounds = {AudioClips::Get("complete")};
+  scene.Add(std::move(holder));
+}
+
 }  // namespace
 
 void BuildPhysicsScene(Scene& scene) {
@@ -56,6 +72,7 @@ void BuildPhysicsScene(Scene& scene) {
       ->gameObject()
       ->AddComponent<PopupRewardPreparer>();
   AddNotificationServices(scene);
+  AddSound(scene);
 
   BrainPhysics_GameManager* manager = BuildBoard();
   // the progress record is sized by the catalogue, so it comes after the board

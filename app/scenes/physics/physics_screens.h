@@ -124,6 +124,8 @@ GameObject* AddObjectiveScreen(Scene& scene, PhysicsScreens* screens);
 GameObject* AddDoubleCoinPopup(Scene& scene,
                                GameBrainPhysics::BrainPhysics_PopupFreeDoubleCoin* popup);
 GameObject* AddBonusMoneyPopup(Scene& scene, GameBrainPhysics::BrainPhysics_PopupBonusMoney* popup);
+// A round sound switch showing the stored state, `size` design pixels wide.
+GameObject* AddSoundSwitch(GameObject* parent, Vec2 at, float size);
 // The in-game ball choice: the owned skins as a strip over the playing screen.
 void AddBallChoicePanel(GameObject* playingScreen, PhysicsScreens* screens);
 std::vector<DialogTemplate> PhysicsDialogTemplates();

@@ -12,6 +12,7 @@
 #include "games/physics/ball_manager.h"
 #include "games/physics/board.h"
 #include "games/physics/data_manager.h"
+#include "games/physics/game_features_manager.h"
 #include "games/physics/game_level_manager.h"
 #include "games/physics/game_manager.h"
 #include "games/physics/menu_level.h"
@@ -88,11 +89,13 @@ void BuildPhysicsScene(Scene& scene) {
   auto* menuLevel = flowObject->AddComponent<BrainPhysics_MenuLevel>();
   auto* doubleCoin = flowObject->AddComponent<BrainPhysics_PopupFreeDoubleCoin>();
   auto* bonusMoney = flowObject->AddComponent<BrainPhysics_PopupBonusMoney>();
+  auto* features = flowObject->AddComponent<BrainPhysics_GameFeaturesManager>();
   scene.Add(std::move(flowObject));
   if (auto* levels = BrainPhysics_GameLevelManager::Instance()) levels->menuLevel = menuLevel;
   screens->home = physics_scene::AddHomeScreen(scene, screens);
   screens->selection = physics_scene::AddLevelSelectionScreen(scene, screens, menuLevel);
   screens->playing = physics_scene::AddPlayingScreen(scene);
+  features->missionText = screens->playing->GetComponent<physics_scene::MenuPlaying>()->missionText;
   physics_scene::AddBallChoicePanel(screens->playing.get(), screens);
   screens->pause = physics_scene::AddPauseScreen(scene, screens);
   screens->hint = physics_scene::AddHintScreen(scene);

@@ -55,7 +55,8 @@ class MenuPlaying : public Component {
 
  private:
   void OnCompleteMission(const GameBrainPhysics::EventCompleteMission& e);
-  Sequence SplashEffect();
+  // The flash on real time, the level's picture, then the end of the level.
+  Sequence DoEffectSplashScreen();
 };
 
 // The end screen: one to three stars, the lines and time against their goals, and the
@@ -64,6 +65,7 @@ class MenuEnding : public Component {
  public:
   Handle<GameObject> stars[3];
   Handle<Label> textFinishTime, textFinishLines;
+  Handle<Image> screenShotImage;  // the completed level's picture
   int successCount = 0;
   Handle<Button> buttonX2;
   Handle<Label> textMoney;

@@ -11,6 +11,7 @@
 #include "economy/popup_reward_preparer.h"
 #include "games/physics/ball_manager.h"
 #include "games/physics/board.h"
+#include "games/physics/camera_aspect_fix.h"
 #include "games/physics/data_manager.h"
 #include "games/physics/game_features_manager.h"
 #include "games/physics/game_level_manager.h"
@@ -35,6 +36,10 @@ void AddBoardCamera(Scene& scene) {
   camera->SetTag("MainCamera");
   camera->transform().SetLocalPosition({0, 0, -10});
   camera->AddComponent<Camera>()->orthographicSize = kCameraHalfHeight;
+  // the board is laid out for a 9:16 view: a narrower one shrinks it rather than cut a wall
+  auto* aspect = camera->AddComponent<BrainPhysics_CameraAspectFix>();
+  aspect->width = 1080;
+  aspect->height = 1920;
   camera->AddComponent<FPSLimit>();
   camera->AddComponent<ScreenOrient>()->orient = ScreenOrientation::Portrait;
   scene.Add(std::move(camera));

@@ -10,6 +10,7 @@
 #include "economy/money_format.h"
 #include "economy/reward_ads.h"
 #include "games/physics/ad_manager.h"
+#include "games/physics/auto_rotate.h"
 #include "games/physics/custom_event_tracker.h"
 #include "games/physics/game_features_manager.h"
 #include "games/physics/game_manager.h"
@@ -71,6 +72,7 @@ void MenuEnding::Show(const EventShowFinishLevelUI& e) {
   (void)StartSequence(RevealStars(successCount + 1));
   moneyReceived = BrainPhysics_MoneyManager::Instance()->MoneyBonusLevel;
   if (textMoney) textMoney->SetText(MoneyFormat::N0(moneyReceived));
+  doubled_ = false;
   SetX2Usable(true);
   (void)StartSequence(GuideShopLater());
 }
@@ -88,7 +90,9 @@ void MenuEnding::SetX2Usable(bool usable) {
 void MenuEnding::OnClickX2() {
   Handle<MenuEnding> self(this);
   BrainPhysics_AdManager::ShowRewardVideoAd([self] {
-    if (!self) return;
+    // one doubling per end screen, even if a second video was asked for before the first paid
+    if (!self || self->doubled_) return;
+    self->doubled_ = true;
     int coins = self->moneyReceived;
     BrainPhysics_MoneyManager::Instance()->AddMoney(coins);
     if (self->textMoney) self->textMoney->SetText(MoneyFormat::N0(2 * coins));
@@ -118,9 +122,14 @@ GameObject* AddEndScreen(Scene& scene) {
   GameObject* panel = UiStyle::AddPanel(screen, {940, 1560});
   Label* title =
       UiStyle::AddLabel(panel, "Level complete!", UiStyle::kHeadingSize, UiPalette::text);
-  title->GetComponent<RectTransform>()->anchoredPosition = {0, 680};
+  title->GetComponent<RectTransform>()->anchoredPosition = {0, 700};
   RegisterPhysicsIcons();
   CoinSprite::Register();
+  Image* rays = UiStyle::AddImage(panel, "Rays", {300, 300}, Rgb(0xFFC937, 0.3f),
+                                  Sprites::Get(kRaysSprite));
+  rays->GetComponent<RectTransform>()->anchoredPosition = {0, 530};
+  rays->raycastTarget = false;
+  rays->gameObject()->AddComponent<BrainPhysics_AutoRotate>()->angle = {0, 0, -24};
   for (int i = 0; i < 3; ++i) {
     Vec2 at{(i - 1) * 200.0f, i == 1 ? 540.0f : 510.0f};
     Image* slot = UiStyle::AddImage(panel, "StarSlot", {150, 150}, UiPalette::surfaceAlt,

@@ -78,6 +78,7 @@ class MenuEnding : public Component {
   Sequence RevealStars(int count);
   Sequence GuideShopLater();
   void SetX2Usable(bool usable);
+  bool doubled_ = false;
 };
 
 // Explains a mission type the first time a level of that type starts.

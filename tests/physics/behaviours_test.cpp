@@ -51,10 +51,10 @@ TEST_F(BehavioursTest, CameraAspectFixKeepsTheWholeWidthOnANarrowerView) {
     int width, height;
     float left, right, pixelsPerUnit;
   } cases[] = {
-      {540, 960, 0, 540, 960 / 21.6f},     // the aspect it is laid out for
-      {540, 1200, 0, 540, 540 / 12.15f},   // a taller phone: shrunk to keep both walls
+      {540, 960, 0, 540, 960 / 21.6f},    // the aspect it is laid out for
+      {540, 1200, 0, 540, 540 / 12.15f},  // a taller phone: shrunk to keep both walls
       {1080, 1920, 0, 1080, 1920 / 21.6f},
-      {960, 960, 210, 750, 960 / 21.6f},   // wider: as high as ever, more at the sides
+      {960, 960, 210, 750, 960 / 21.6f},  // wider: as high as ever, more at the sides
   };
   for (const Case& c : cases) {
     Screen::SetViewSize(c.width, c.height);

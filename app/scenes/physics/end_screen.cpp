@@ -125,8 +125,8 @@ GameObject* AddEndScreen(Scene& scene) {
   title->GetComponent<RectTransform>()->anchoredPosition = {0, 700};
   RegisterPhysicsIcons();
   CoinSprite::Register();
-  Image* rays = UiStyle::AddImage(panel, "Rays", {300, 300}, Rgb(0xFFC937, 0.3f),
-                                  Sprites::Get(kRaysSprite));
+  Image* rays =
+      UiStyle::AddImage(panel, "Rays", {300, 300}, Rgb(0xFFC937, 0.3f), Sprites::Get(kRaysSprite));
   rays->GetComponent<RectTransform>()->anchoredPosition = {0, 530};
   rays->raycastTarget = false;
   rays->gameObject()->AddComponent<BrainPhysics_AutoRotate>()->angle = {0, 0, -24};

@@ -20,8 +20,8 @@ struct Surface {
                                            static_cast<size_t>(y) * s->pitch)[x];
   }
   void Set(int x, int y, Uint32 argb) {
-    reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch)[x] =
-        argb;
+    reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                              static_cast<size_t>(y) * s->pitch)[x] = argb;
   }
   SDL_Surface* s;
 };

@@ -1,5 +1,5 @@
-// The end screen of a completed level: the stars, lines and time against their goals, and
-// retry, next level or back.
+// The end screen of a completed level: the stars, the level's picture, lines and time against
+// their goals, and retry, next level or back.
 
 #include <cstdio>
 

@@ -59,8 +59,8 @@ class MenuPlaying : public Component {
   Sequence DoEffectSplashScreen();
 };
 
-// The end screen: one to three stars, the lines and time against their goals, and the
-// level's coins with their doubling for a video.
+// The end screen: one to three stars, the level as it was completed, the lines and time
+// against their goals, and the level's coins with their doubling for a video.
 class MenuEnding : public Component {
  public:
   Handle<GameObject> stars[3];

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "games/physics/level_behaviours.h"
+#include "games/physics/soft_rim.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/circle_collider_2d.h"
 #include "platform/physics2d/rigidbody_2d.h"
@@ -207,6 +208,7 @@ void AddMesh(GameObject* object, const LevelObjectData& o, Vec2 size) {
                       {-size.x / 2, size.y / 2}};
     mesh->triangles = {0, 1, 2, 0, 2, 3};
   }
+  AddSoftRim(*mesh, SoftRimWidth());
 }
 
 GameObject* Build(const LevelObjectData& o, GameObject* parent);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "games/physics/soft_rim.h"
 #include "games/physics/triangulator.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/circle_collider_2d.h"
@@ -21,6 +22,8 @@ void ReplaceMesh(Component& piece, const std::vector<Vec2>& vertices) {
   MeshRenderer* renderer = RendererOf(piece);
   renderer->vertices = vertices;
   renderer->triangles = BrainPhysics_Triangulator(vertices).Triangulate();
+  renderer->colors.clear();
+  AddSoftRim(*renderer, SoftRimWidth());
 }
 
 }  // namespace

@@ -32,7 +32,10 @@ Camera* Camera::main() {
 }
 
 float Camera::PixelsPerUnit() const {
-  return Screen::height() / (2.0f * std::max(orthographicSize, 1e-4f));
+  float height = 2.0f * std::max(orthographicSize, 1e-4f);
+  float k = Screen::height() / height;
+  if (aspect > 0) k = std::min(k, Screen::width() / (height * aspect));
+  return k;
 }
 
 Affine2 Camera::WorldToPixels() const {

@@ -10,6 +10,10 @@ class Camera : public Component {
  public:
   float orthographicSize = 5;  // half the view's height, in world units
   Color backgroundColor{0.96f, 0.94f, 0.90f, 1};
+  // Width over height of the world area the camera must show; 0 follows the view. On a view
+  // narrower than this the picture shrinks until the whole width fits (nothing authored for
+  // it falls off the sides); on a wider one it shows more at the sides, as without it.
+  float aspect = 0;
 
   // The enabled camera tagged "MainCamera", else the first enabled one; nullptr when none.
   static Camera* main();

@@ -219,6 +219,14 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* area) const {
         if (c.texture) {
           SDL_SetTextureColorMod(c.texture, 255, 255, 255);
           SDL_SetTextureAlphaMod(c.texture, 255);
+        } else {
+          // untextured triangles take the draw blend mode, which the last fill may have left
+          // off: translucent vertices must blend, not overwrite the target's pixels
+          bool opaque = true;
+          for (int v = 0; v < c.vertexCount && opaque; ++v) {
+            opaque = vertices_[c.firstVertex + v].color.a == 255;
+          }
+          SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
         SDL_RenderGeometry(renderer, c.texture, &vertices_[c.firstVertex], c.vertexCount,
                            &indices_[c.firstIndex], c.indexCount);

@@ -7,6 +7,7 @@
 
 #include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
+#include "platform/render/shrink_filter.h"
 #include "platform/render/texture.h"
 
 namespace {
@@ -111,9 +112,15 @@ ScaledTexture ScaledTextures::Get(Texture& texture, const SDL_Rect& src, int wid
                       static_cast<size_t>(src.x) * 4,
                   static_cast<size_t>(width) * 4);
     }
-  } else if (SDL_SoftStretchLinear(pixels, &from, scaled, nullptr) != 0) {
-    SDL_FreeSurface(scaled);
-    return {};
+  } else {
+    SDL_Surface* shrunk = ShrinkForStretch(pixels, src, width, height);
+    int stretched = shrunk ? SDL_SoftStretchLinear(shrunk, nullptr, scaled, nullptr)
+                           : SDL_SoftStretchLinear(pixels, &from, scaled, nullptr);
+    if (shrunk) SDL_FreeSurface(shrunk);
+    if (stretched != 0) {
+      SDL_FreeSurface(scaled);
+      return {};
+    }
   }
   if (packedTint != 0xffffffffu) Tint(scaled, tint);
   SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, scaled);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scenes/physics/physics_screens.h"
 #include "economy/economy_fixture.h"
 #include "economy/money_manager.h"
 #include "economy/popup_go_to_shop.h"
@@ -11,6 +12,8 @@
 #include "games/physics/popup_free_double_coin.h"
 #include "games/physics/popup_guide_shop.h"
 #include "games/physics/popup_reward.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace GameBrainPhysics {
 namespace {
@@ -60,6 +63,59 @@ TEST_F(CoinsOffersTest, EveryCompletionPaysByItsStarsTheFirstThreeStarRunMore) {
   // a factor of 1.5 makes 4.5 stars, which rounds to the even 4
   settings->GameBrainPhysicsSettings.gold_mutilple_first_3stars = 1.5f;
   EXPECT_EQ(BrainPhysics_MoneyManager::CoinsForLevel(3, true), 400);
+}
+
+TEST_F(CoinsOffersTest, TheEndScreensX2PaysTheLevelsCoinsOnceMoreForAWatchedVideoOnly) {
+  GameObject* screen = physics_scene::AddEndScreen(SceneManager::GetActiveScene());
+  auto* menu = screen->GetComponent<physics_scene::MenuEnding>();
+  engine->Step();
+  Button* x2 = menu->buttonX2.get();
+  ASSERT_NE(x2, nullptr);
+  auto face = [x2] { return x2->transform().Find("Face")->gameObject().GetComponent<Image>(); };
+  Finish(2, false);  // 200 coins for the level
+  const int paid = Money();
+  menu->Show(EventShowFinishLevelUI{});
+  EXPECT_EQ(menu->textMoney->text, "200");
+
+  VideosEarn(false);  // closed before its end
+  Press(x2);
+  EXPECT_EQ(Money(), paid);
+  EXPECT_TRUE(x2->interactable);
+  EXPECT_EQ(menu->textMoney->text, "200");
+
+  VideosEarn(true);
+  Press(x2);
+  EXPECT_EQ(Money(), paid + 200);
+  EXPECT_EQ(menu->textMoney->text, "400");
+  EXPECT_FALSE(x2->interactable);
+  EXPECT_EQ(face()->color, UiPalette::textMuted);
+  EXPECT_EQ(rewards, (std::vector<std::string>{"+200 coin"}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"WatchAdX2CoinGameOver"}));
+
+  Press(x2);  // greyed: no second video, no more coins
+  EXPECT_EQ(videos, 2);
+  EXPECT_EQ(Money(), paid + 200);
+
+  // the next level's end screen offers it again, for that level's coins
+  Finish(3, true);
+  menu->Show(EventShowFinishLevelUI{});
+  EXPECT_TRUE(x2->interactable);
+  EXPECT_EQ(menu->textMoney->text, "600");
+  EXPECT_NE(face()->color, UiPalette::textMuted);
+
+  // pressed twice before the first video paid: both videos end, the coins double once
+  std::vector<std::function<void()>> pending;
+  RewardAds::SetRewardHandler([&pending](std::function<void()> onReward) {
+    pending.push_back(std::move(onReward));
+    return true;
+  });
+  Press(x2);
+  Press(x2);
+  ASSERT_EQ(pending.size(), 2u);
+  const int before = Money();
+  for (auto& reward : pending) reward();
+  EXPECT_EQ(Money(), before + 600);
+  EXPECT_EQ(menu->textMoney->text, "1,200");
 }
 
 TEST_F(CoinsOffersTest, TheDoubleCoinOfferComesEveryThirdStartAndPaysOnceOrTwiceForAVideo) {

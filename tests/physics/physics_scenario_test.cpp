@@ -40,8 +40,8 @@ constexpr const char* kFirstLevelButton = "125 280";
 constexpr const char* kWatchVideoToUnlock = "270 607";
 constexpr const char* kPopupOk = "365 575";
 constexpr const char* kObjectiveOk = "270 605";
-constexpr const char* kEndNextLevel = "270 595";
-constexpr const char* kShopBuyStripes = "110 552";  // the 500-coin ball
+constexpr const char* kEndNextLevel = "270 610";
+constexpr const char* kShopBuyStripes = "110 557";  // the 500-coin ball
 constexpr const char* kRewardClaim = "270 655";
 constexpr const char* kShopClose = "270 855";
 

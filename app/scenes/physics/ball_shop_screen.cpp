@@ -50,17 +50,18 @@ Button* AddEntryButton(GameObject* entry, const std::string& text, Color color) 
 }
 
 BallItemUI* AddEntry(GameObject* parent, const std::string& key, const BallSprite& ball, Vec2 at) {
-  GameObject* entry = UiStyle::AddPanel(parent, {300, 400});
+  GameObject* entry = UiStyle::AddPanel(parent, {300, 380});
   Place(entry, at);
   auto* item = entry->AddComponent<BallItemUI>();
   item->ballKey = key;
-  Image* icon = UiStyle::AddImage(entry, "Ball", {190, 190}, Color::White(), ball.sprite);
+  Image* icon = UiStyle::AddImage(entry, "Ball", {180, 180}, Color::White(), ball.sprite);
   icon->raycastTarget = false;
-  Place(icon->gameObject(), {0, 70});
+  Place(icon->gameObject(), {0, 75});
+  // in the card's corner, clear of the ball: a dark lock on a dark ball would not read
   Image* lock =
-      UiStyle::AddImage(entry, "Lock", {80, 80}, UiPalette::text, Sprites::Get(kLockSprite));
+      UiStyle::AddImage(entry, "Lock", {60, 60}, UiPalette::text, Sprites::Get(kLockSprite));
   lock->raycastTarget = false;
-  Place(lock->gameObject(), {95, 150});
+  Place(lock->gameObject(), {112, 152});
   item->iconLock = lock->gameObject();
   Label* check =
       UiStyle::AddLabel(entry, "In use", UiStyle::kBodySize, UiPalette::success, {260, 110});
@@ -103,7 +104,7 @@ class MenuShopBalls : public Component {
     for (const auto& [key, ball] : balls->ballSprites) {
       int column = slot % 3, row = slot / 3;
       ballItems.emplace_back(
-          AddEntry(panelBalls.get(), key, ball, {(column - 1) * 320.0f, 400 - row * 420.0f}));
+          AddEntry(panelBalls.get(), key, ball, {(column - 1) * 320.0f, 370 - row * 400.0f}));
       ++slot;
     }
     Handle<MenuShopBalls> self(this);

@@ -1,5 +1,5 @@
-// The end screen of a completed level: the stars, lines and time against their goals, and
-// retry, next level or back.
+// The end screen of a completed level: the stars, the level's picture, lines and time against
+// their goals, and retry, next level or back.
 
 #include <cstdio>
 
@@ -10,7 +10,9 @@
 #include "economy/money_format.h"
 #include "economy/reward_ads.h"
 #include "games/physics/ad_manager.h"
+#include "games/physics/auto_rotate.h"
 #include "games/physics/custom_event_tracker.h"
+#include "games/physics/game_features_manager.h"
 #include "games/physics/game_manager.h"
 #include "games/physics/money_manager.h"
 #include "games/physics/native_ad_owner.h"
@@ -61,9 +63,16 @@ void MenuEnding::Show(const EventShowFinishLevelUI& e) {
   }
   if (e.finishTime <= e.goalTime) ++successCount;
   if (Label* time = textFinishTime.get()) time->SetText(FinishResultText(e.finishTime, e.goalTime));
+  if (Image* picture = screenShotImage.get()) {
+    auto* features = BrainPhysics_GameFeaturesManager::Instance();
+    bool taken = features && !features->screenShotImage.empty();
+    if (taken) picture->sprite = features->GetScreenShotLevel();
+    picture->gameObject()->SetActive(taken);
+  }
   (void)StartSequence(RevealStars(successCount + 1));
   moneyReceived = BrainPhysics_MoneyManager::Instance()->MoneyBonusLevel;
   if (textMoney) textMoney->SetText(MoneyFormat::N0(moneyReceived));
+  doubled_ = false;
   SetX2Usable(true);
   (void)StartSequence(GuideShopLater());
 }
@@ -81,7 +90,9 @@ void MenuEnding::SetX2Usable(bool usable) {
 void MenuEnding::OnClickX2() {
   Handle<MenuEnding> self(this);
   BrainPhysics_AdManager::ShowRewardVideoAd([self] {
-    if (!self) return;
+    // one doubling per end screen, even if a second video was asked for before the first paid
+    if (!self || self->doubled_) return;
+    self->doubled_ = true;
     int coins = self->moneyReceived;
     BrainPhysics_MoneyManager::Instance()->AddMoney(coins);
     if (self->textMoney) self->textMoney->SetText(MoneyFormat::N0(2 * coins));
@@ -108,41 +119,58 @@ GameObject* AddEndScreen(Scene& scene) {
   UiStyle::AddDim(screen);
   auto* menu = screen->AddComponent<MenuEnding>();
   screen->AddComponent<BrainPhysics_NativeAdOwner>();
-  GameObject* panel = UiStyle::AddPanel(screen, {860, 1260});
+  GameObject* panel = UiStyle::AddPanel(screen, {940, 1560});
   Label* title =
       UiStyle::AddLabel(panel, "Level complete!", UiStyle::kHeadingSize, UiPalette::text);
-  title->GetComponent<RectTransform>()->anchoredPosition = {0, 480};
+  title->GetComponent<RectTransform>()->anchoredPosition = {0, 700};
   RegisterPhysicsIcons();
   CoinSprite::Register();
+  Image* rays =
+      UiStyle::AddImage(panel, "Rays", {300, 300}, Rgb(0xFFC937, 0.3f), Sprites::Get(kRaysSprite));
+  rays->GetComponent<RectTransform>()->anchoredPosition = {0, 530};
+  rays->raycastTarget = false;
+  rays->gameObject()->AddComponent<BrainPhysics_AutoRotate>()->angle = {0, 0, -24};
   for (int i = 0; i < 3; ++i) {
-    Vec2 at{(i - 1) * 220.0f, i == 1 ? 300.0f : 270.0f};
-    Image* slot = UiStyle::AddImage(panel, "StarSlot", {170, 170}, UiPalette::surfaceAlt,
+    Vec2 at{(i - 1) * 200.0f, i == 1 ? 540.0f : 510.0f};
+    Image* slot = UiStyle::AddImage(panel, "StarSlot", {150, 150}, UiPalette::surfaceAlt,
                                     Sprites::Get(kStarSprite));
     slot->GetComponent<RectTransform>()->anchoredPosition = at;
     Image* star =
-        UiStyle::AddImage(panel, "Star", {170, 170}, UiPalette::warning, Sprites::Get(kStarSprite));
+        UiStyle::AddImage(panel, "Star", {150, 150}, UiPalette::warning, Sprites::Get(kStarSprite));
     star->GetComponent<RectTransform>()->anchoredPosition = at;
     menu->stars[i] = star->gameObject();
   }
+  // the completed level as it was drawn, a 9:16 picture in a frame
+  constexpr Vec2 kPictureAt{-235, 170};
+  Image* frame = UiStyle::AddImage(panel, "PictureFrame", {290, 500}, UiPalette::surfaceAlt,
+                                   Sprites::RoundedRect(64, 64, 16));
+  frame->GetComponent<RectTransform>()->anchoredPosition = kPictureAt;
+  frame->raycastTarget = false;
+  Image* picture = UiStyle::AddImage(panel, "LevelPicture", {270, 480}, Color::White());
+  picture->GetComponent<RectTransform>()->anchoredPosition = kPictureAt;
+  picture->preserveAspect = true;
+  picture->raycastTarget = false;
+  menu->screenShotImage = picture;
+
   auto addResult = [&](const char* caption, float y) {
     Label* name =
-        UiStyle::AddLabel(panel, caption, UiStyle::kBodySize, UiPalette::textMuted, {300, 90});
-    name->GetComponent<RectTransform>()->anchoredPosition = {-200, y};
-    Label* value = UiStyle::AddLabel(panel, "", UiStyle::kBodySize, UiPalette::text, {420, 90});
-    value->GetComponent<RectTransform>()->anchoredPosition = {150, y};
+        UiStyle::AddLabel(panel, caption, UiStyle::kBodySize, UiPalette::textMuted, {180, 90});
+    name->GetComponent<RectTransform>()->anchoredPosition = {20, y};
+    Label* value = UiStyle::AddLabel(panel, "", UiStyle::kBodySize, UiPalette::text, {300, 90});
+    value->GetComponent<RectTransform>()->anchoredPosition = {250, y};
     return value;
   };
-  menu->textFinishLines = addResult("Lines", 110);
-  menu->textFinishTime = addResult("Time", 0);
+  menu->textFinishLines = addResult("Lines", 340);
+  menu->textFinishTime = addResult("Time", 230);
   // the level's coins and their doubling for a video
   Image* coin =
       UiStyle::AddImage(panel, "Coin", {80, 80}, Color::White(), Sprites::Get(CoinSprite::kName));
-  coin->GetComponent<RectTransform>()->anchoredPosition = {-300, -95};
+  coin->GetComponent<RectTransform>()->anchoredPosition = {40, 110};
   menu->textMoney =
       UiStyle::AddLabel(panel, "", UiStyle::kHeadingSize, UiPalette::text, {260, 100});
-  menu->textMoney->GetComponent<RectTransform>()->anchoredPosition = {-120, -95};
-  Button* x2 = UiStyle::AddButton(panel, "x2 Video", {280, 110}, UiPalette::purple);
-  x2->GetComponent<RectTransform>()->anchoredPosition = {200, -95};
+  menu->textMoney->GetComponent<RectTransform>()->anchoredPosition = {220, 110};
+  Button* x2 = UiStyle::AddButton(panel, "x2 Video", {380, 110}, UiPalette::purple);
+  x2->GetComponent<RectTransform>()->anchoredPosition = {170, -10};
   Handle<MenuEnding> menuHandle(menu);
   x2->AddOnClick([menuHandle] {
     if (menuHandle) menuHandle->OnClickX2();
@@ -151,19 +179,19 @@ GameObject* AddEndScreen(Scene& scene) {
 
   Button* next =
       UiStyle::AddButton(panel, "Next level", {600, UiStyle::kButtonHeight}, UiPalette::success);
-  next->GetComponent<RectTransform>()->anchoredPosition = {0, -230};
+  next->GetComponent<RectTransform>()->anchoredPosition = {0, -260};
   next->AddOnClick([] { EventManager::Instance()->TriggerEvent(Event_OnClickButtonNextLevel{}); });
   Handle<GameObject> self(screen);
   Button* retry =
       UiStyle::AddButton(panel, "Retry", {600, UiStyle::kButtonHeight}, UiPalette::accent);
-  retry->GetComponent<RectTransform>()->anchoredPosition = {0, -390};
+  retry->GetComponent<RectTransform>()->anchoredPosition = {0, -430};
   retry->AddOnClick([self] {
     EventManager::Instance()->TriggerEvent(Event_OnClickButtonRetry{});
     if (self) self->SetActive(false);
   });
   Button* back =
       UiStyle::AddButton(panel, "Back", {600, UiStyle::kButtonHeight}, UiPalette::primary);
-  back->GetComponent<RectTransform>()->anchoredPosition = {0, -540};
+  back->GetComponent<RectTransform>()->anchoredPosition = {0, -600};
   back->AddOnClick([self] {
     if (BrainPhysics_GameManager* manager = BrainPhysics_GameManager::Instance()) {
       manager->gameState = GameState::ChooseLevel;

@@ -64,6 +64,7 @@ GameObject* AddHomeScreen(Scene& scene, PhysicsScreens* screens) {
     button->AddOnClick(small.action);
   }
   EconomyViews::AddBalance(screen, {0, 650});
+  AddSoundSwitch(screen, {-420, 860}, 130);
   PromotionEntry::Add(screen);
   return screen;
 }

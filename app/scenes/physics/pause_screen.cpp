@@ -25,6 +25,7 @@ GameObject* AddPauseScreen(Scene& scene, PhysicsScreens* screens) {
   GameObject* panel = UiStyle::AddPanel(screen, {760, 760});
   Label* title = UiStyle::AddLabel(panel, "Paused", UiStyle::kHeadingSize, UiPalette::text);
   title->GetComponent<RectTransform>()->anchoredPosition = {0, 260};
+  AddSoundSwitch(panel, {280, 280}, 110);
   Handle<PhysicsScreens> flow(screens);
   Handle<GameObject> self(screen);
   auto close = [flow, self] {

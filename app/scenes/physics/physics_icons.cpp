@@ -55,11 +55,21 @@ bool InLock(float u, float v) {
   return (body && !keyhole) || shackle;
 }
 
+// Twelve rays widening outwards, cut off by the circle.
+bool InRays(float u, float v) {
+  float r = std::hypot(u, v);
+  if (r > 0.98f || r < 0.08f) return false;
+  float sector = 2 * std::numbers::pi_v<float> / 12;
+  float t = std::fabs(std::remainder(std::atan2(u, v), sector)) / (sector / 2);
+  return t < 0.45f;
+}
+
 }  // namespace
 
 void RegisterPhysicsIcons() {
   Paint(kStarSprite, InStar);
   Paint(kLockSprite, InLock);
+  Paint(kRaysSprite, InRays);
 }
 
 }  // namespace physics_scene

@@ -1,13 +1,14 @@
 #pragma once
 // Small pictures of the physics screens, drawn by code: the star (also the "star" of rich
-// text labels) and the lock.
+// text labels), the lock and the rays that turn behind the end screen's stars.
 
 namespace physics_scene {
 
 inline constexpr const char* kStarSprite = "star";
 inline constexpr const char* kLockSprite = "physics/lock";
+inline constexpr const char* kRaysSprite = "physics/rays";
 
-// Registers both once; later calls do nothing.
+// Registers them once; later calls do nothing.
 void RegisterPhysicsIcons();
 
 }  // namespace physics_scene

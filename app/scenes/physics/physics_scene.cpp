@@ -11,13 +11,17 @@
 #include "economy/popup_reward_preparer.h"
 #include "games/physics/ball_manager.h"
 #include "games/physics/board.h"
+#include "games/physics/camera_aspect_fix.h"
 #include "games/physics/data_manager.h"
+#include "games/physics/game_features_manager.h"
 #include "games/physics/game_level_manager.h"
 #include "games/physics/game_manager.h"
 #include "games/physics/menu_level.h"
 #include "games/physics/popup_bonus_money.h"
 #include "games/physics/popup_free_double_coin.h"
 #include "games/physics/popup_reward.h"
+#include "games/physics/sound_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 
 using namespace GameBrainPhysics;
@@ -32,6 +36,10 @@ void AddBoardCamera(Scene& scene) {
   camera->SetTag("MainCamera");
   camera->transform().SetLocalPosition({0, 0, -10});
   camera->AddComponent<Camera>()->orthographicSize = kCameraHalfHeight;
+  // the board is laid out for a 9:16 view: a narrower one shrinks it rather than cut a wall
+  auto* aspect = camera->AddComponent<BrainPhysics_CameraAspectFix>();
+  aspect->width = 1080;
+  aspect->height = 1920;
   camera->AddComponent<FPSLimit>();
   camera->AddComponent<ScreenOrient>()->orient = ScreenOrientation::Portrait;
   scene.Add(std::move(camera));
@@ -47,6 +55,20 @@ void AddNotificationServices(Scene& scene) {
   scene.Add(std::move(services));
 }
 
+void AddSound(Scene& scene) {
+  auto holder = GameObject::New("PhysicsSound");
+  auto* music = holder->AddComponent<AudioSource>();
+  music->clip = AudioClips::Get("music");
+  music->loop = true;
+  music->volume = 0.5f;
+  auto* effects = holder->AddComponent<AudioSource>();
+  auto* sound = holder->AddComponent<BrainPhysics_SoundManager>();
+  sound->musicSource = music;
+  sound->soundSource = effects;
+  sound->sounds = {AudioClips::Get("complete")};
+  scene.Add(std::move(holder));
+}
+
 }  // namespace
 
 void BuildPhysicsScene(Scene& scene) {
@@ -56,6 +78,7 @@ void BuildPhysicsScene(Scene& scene) {
       ->gameObject()
       ->AddComponent<PopupRewardPreparer>();
   AddNotificationServices(scene);
+  AddSound(scene);
 
   BrainPhysics_GameManager* manager = BuildBoard();
   // the progress record is sized by the catalogue, so it comes after the board
@@ -71,11 +94,13 @@ void BuildPhysicsScene(Scene& scene) {
   auto* menuLevel = flowObject->AddComponent<BrainPhysics_MenuLevel>();
   auto* doubleCoin = flowObject->AddComponent<BrainPhysics_PopupFreeDoubleCoin>();
   auto* bonusMoney = flowObject->AddComponent<BrainPhysics_PopupBonusMoney>();
+  auto* features = flowObject->AddComponent<BrainPhysics_GameFeaturesManager>();
   scene.Add(std::move(flowObject));
   if (auto* levels = BrainPhysics_GameLevelManager::Instance()) levels->menuLevel = menuLevel;
   screens->home = physics_scene::AddHomeScreen(scene, screens);
   screens->selection = physics_scene::AddLevelSelectionScreen(scene, screens, menuLevel);
   screens->playing = physics_scene::AddPlayingScreen(scene);
+  features->missionText = screens->playing->GetComponent<physics_scene::MenuPlaying>()->missionText;
   physics_scene::AddBallChoicePanel(screens->playing.get(), screens);
   screens->pause = physics_scene::AddPauseScreen(scene, screens);
   screens->hint = physics_scene::AddHintScreen(scene);

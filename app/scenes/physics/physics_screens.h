@@ -55,15 +55,17 @@ class MenuPlaying : public Component {
 
  private:
   void OnCompleteMission(const GameBrainPhysics::EventCompleteMission& e);
-  Sequence SplashEffect();
+  // The flash on real time, the level's picture, then the end of the level.
+  Sequence DoEffectSplashScreen();
 };
 
-// The end screen: one to three stars, the lines and time against their goals, and the
-// level's coins with their doubling for a video.
+// The end screen: one to three stars, the level as it was completed, the lines and time
+// against their goals, and the level's coins with their doubling for a video.
 class MenuEnding : public Component {
  public:
   Handle<GameObject> stars[3];
   Handle<Label> textFinishTime, textFinishLines;
+  Handle<Image> screenShotImage;  // the completed level's picture
   int successCount = 0;
   Handle<Button> buttonX2;
   Handle<Label> textMoney;
@@ -76,6 +78,7 @@ class MenuEnding : public Component {
   Sequence RevealStars(int count);
   Sequence GuideShopLater();
   void SetX2Usable(bool usable);
+  bool doubled_ = false;
 };
 
 // Explains a mission type the first time a level of that type starts.
@@ -124,6 +127,8 @@ GameObject* AddObjectiveScreen(Scene& scene, PhysicsScreens* screens);
 GameObject* AddDoubleCoinPopup(Scene& scene,
                                GameBrainPhysics::BrainPhysics_PopupFreeDoubleCoin* popup);
 GameObject* AddBonusMoneyPopup(Scene& scene, GameBrainPhysics::BrainPhysics_PopupBonusMoney* popup);
+// A round sound switch showing the stored state, `size` design pixels wide.
+GameObject* AddSoundSwitch(GameObject* parent, Vec2 at, float size);
 // The in-game ball choice: the owned skins as a strip over the playing screen.
 void AddBallChoicePanel(GameObject* playingScreen, PhysicsScreens* screens);
 std::vector<DialogTemplate> PhysicsDialogTemplates();

@@ -6,6 +6,7 @@
 #include "app/scenes/physics/physics_screens.h"
 #include "core/back_key.h"
 #include "core/event_manager.h"
+#include "games/physics/game_features_manager.h"
 #include "games/physics/game_manager.h"
 #include "platform/engine/time.h"
 #include "platform/ui/button.h"
@@ -63,14 +64,18 @@ void MenuPlaying::Update() {
 
 void MenuPlaying::OnCompleteMission(const EventCompleteMission&) {
   if (!gameObject()->activeInHierarchy()) {
-    // no screen to flash on: end the level at once
+    // no screen to flash on: end the level at once, without a picture
+    if (auto* features = BrainPhysics_GameFeaturesManager::Instance()) {
+      features->screenShotImage = {};
+    }
     EventManager::Instance()->TriggerEvent(EventSplashEffectComplete{});
     return;
   }
-  (void)StartSequence(SplashEffect());
+  (void)StartSequence(DoEffectSplashScreen());
 }
 
-Sequence MenuPlaying::SplashEffect() {
+Sequence MenuPlaying::DoEffectSplashScreen() {
+  EventManager::Instance()->TriggerEvent(Event_DoSplashEffect_Pre{});
   Handle<Image> image = imageEffectFadeOut;
   if (image) {
     image->gameObject()->SetActive(true);
@@ -85,6 +90,9 @@ Sequence MenuPlaying::SplashEffect() {
     image->color.a = std::max(0.0f, baseAlpha * (1 - t));
   }
   if (image) image->gameObject()->SetActive(false);
+  if (auto* features = BrainPhysics_GameFeaturesManager::Instance()) {
+    co_await features->TakeFullScreenShot();
+  }
   co_await WaitForSecondsRealtime(0.5f);
   EventManager::Instance()->TriggerEvent(EventSplashEffectComplete{});
 }

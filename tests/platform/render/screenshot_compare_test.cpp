@@ -96,7 +96,8 @@ TEST_P(ScreenshotCompare, FrameMatchesTheReference) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotCompare,
                          testing::Values("hub", "unblock_home", "unblock_levels", "unblock_play",
                                          "face_shop", "lucky_wheel", "lucky_wheel_turning",
-                                         "block_home", "block_board"));
+                                         "block_home", "block_board", "physics_level",
+                                         "physics_shop"));
 
 // The comparison itself: a frame with a widget moved by a few pixels must not pass.
 TEST(ScreenshotCompareSelf, AShiftedWidgetIsADifference) {

@@ -1,0 +1,29 @@
+#include "games/physics/game_features_manager.h"
+
+#include "games/physics/qor_texture_helper.h"
+#include "games/physics/string_configs.h"
+#include "platform/ui/label.h"
+
+namespace GameBrainPhysics {
+
+Sequence BrainPhysics_GameFeaturesManager::TakeFullScreenShot() {
+  Handle<BrainPhysics_GameFeaturesManager> self(this);
+  Handle<Label> watermark = missionText;
+  if (Label* label = watermark.get()) {
+    label->SetText(BrainPhysics_StringConfigs::TEXT_SHARE_WATERMARK);
+    label->gameObject()->SetActive(true);
+  }
+  co_await WaitForEndOfFrame();
+  if (!self) co_return;
+  RgbaImage shot;
+  // no picture rather than the last level's when nothing could be read
+  if (!BrainPhysics_Qor_TextureHelper::Instance()->GetScreenShot(shot)) shot = {};
+  self->screenShotImage = std::move(shot);
+  if (Label* label = watermark.get()) label->gameObject()->SetActive(false);
+}
+
+SpritePtr BrainPhysics_GameFeaturesManager::GetScreenShotLevel() const {
+  return BrainPhysics_Qor_TextureHelper::Instance()->GetSpriteByTexture(screenShotImage);
+}
+
+}  // namespace GameBrainPhysics

@@ -1,18 +1,19 @@
 #pragma once
 // The block puzzle's stored values (int32 each in the preferences store).
 
+#include "core/pref_keys.h"
 #include "platform/storage/player_prefs.h"
 
 namespace SGameBlockPuzzle {
 
 class PlayerPrefManager {
  public:
-  static constexpr const char* kBestScore = "BEST_SCORE";
-  static constexpr const char* kSound = "SOUND_KEY";
+  static constexpr const char* kBestScore = PrefKeys::kBestScore;
+  static constexpr const char* kSound = PrefKeys::kSoundKey;
   // Shared with the physics game: both count their game overs into it.
-  static constexpr const char* kPlayTimes = "PLAY_TIMES";
-  static constexpr const char* kIsRated = "is_rated";
-  static constexpr const char* kIsFirstTimePlay = "IS_FIRST_TIME_PLAY";
+  static constexpr const char* kPlayTimes = PrefKeys::kPlayTimes;
+  static constexpr const char* kIsRated = PrefKeys::kIsRated;
+  static constexpr const char* kIsFirstTimePlay = PrefKeys::kIsFirstTimePlay;
 
   static int GetBestScore() { return PlayerPrefs::GetInt(kBestScore, 0); }
   // Writes only a higher score.

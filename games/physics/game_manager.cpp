@@ -7,6 +7,7 @@
 #include "games/physics/game_level_manager.h"
 #include "games/physics/level_generator.h"
 #include "games/physics/pen.h"
+#include "games/physics/player_pref_manager.h"
 #include "games/physics/popup_free_double_coin.h"
 #include "games/physics/tags.h"
 #include "games/physics/walls.h"
@@ -353,7 +354,7 @@ void BrainPhysics_GameManager::ClearRun() {
 
 void BrainPhysics_GameManager::OnSplashEffectComplete(const EventSplashEffectComplete&) {
   Log::Info("Show End game UI");
-  PlayerPrefs::SetInt(kPlayTimesKey, PlayerPrefs::GetInt(kPlayTimesKey, 0) + 1);
+  BrainPhysics_PlayerPrefManager::IncreasePlayTimes();
   ClearRun();
   Show(Board.get(), false);
   Call(seams.closePlayingScreen);

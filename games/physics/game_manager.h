@@ -38,7 +38,6 @@ struct BrainPhysics_GameSeams {
 
 class BrainPhysics_GameManager : public SingletonMono<BrainPhysics_GameManager> {
  public:
-  static constexpr const char* kPlayTimesKey = "PLAY_TIMES";
 
   GameState gameState = GameState::ChooseLevel;
   GameState lastGameState = GameState::ChooseLevel;

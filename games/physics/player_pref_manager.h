@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "core/pref_keys.h"
 #include "games/physics/mission_type.h"
 
 namespace GameBrainPhysics {
 
 class BrainPhysics_PlayerPrefManager {
  public:
-  static constexpr const char* PLAY_TIMES = "PLAY_TIMES";
-  static constexpr const char* BALLS_BOUGHT_DATA = "BALLS_BOUGHT_DATA";
-  static constexpr const char* BALL_CURRENT_USE = "BALL_CURRENT_USE";
-  static constexpr const char* IS_GUIDED_SHOP = "IS_GUIDED_SHOP";
+  static constexpr const char* PLAY_TIMES = PrefKeys::kPlayTimes;
+  static constexpr const char* BALLS_BOUGHT_DATA = PrefKeys::kBallsBoughtData;
+  static constexpr const char* BALL_CURRENT_USE = PrefKeys::kBallCurrentUse;
+  static constexpr const char* IS_GUIDED_SHOP = PrefKeys::kIsGuidedShop;
 
   static int GetPlayTimes();
   static void IncreasePlayTimes();

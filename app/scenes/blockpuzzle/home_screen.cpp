@@ -13,6 +13,7 @@
 #include "games/blockpuzzle/menu_shop_item.h"
 #include "platform/engine/templates.h"
 #include "platform/ui/button.h"
+#include "platform/ui/keep_clear.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -33,6 +34,7 @@ StatusUI* AddSoundSwitch(GameObject* parent, Vec2 at) {
   Image* icon = UiStyle::AddImage(button->gameObject(), "Icon", {80, 80}, Color::White(),
                                   Sprites::Get(icons::kSoundOn));
   icon->raycastTarget = false;
+  button->gameObject()->AddComponent<KeepClear>();
   auto* status = button->gameObject()->AddComponent<StatusUI>();
   status->enableSprite = Sprites::Get(icons::kSoundOn);
   status->disableSprite = Sprites::Get(icons::kSoundOff);

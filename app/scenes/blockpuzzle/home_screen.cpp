@@ -58,8 +58,9 @@ std::unique_ptr<GameObject> BuildMenuHome() {
   GameObject* picture = UiStyle::AddUiObject(view, "Art", {480, 480});
   Place(picture, {0, 330});
   game_art::AddBlockPuzzleArt(picture, 480);
-  EconomyViews::AddBalance(view, {330, 880}, {320, 110});
-  menu->buttonSound = AddSoundSwitch(view, {-440, 880});
+  // the hub's top-bar places: centres 110 units in from the view's edges
+  EconomyViews::AddBalance(view, {320, 850}, {320, 110});
+  menu->buttonSound = AddSoundSwitch(view, {-430, 850});
   Button* sound = menu->buttonSound->GetComponent<Button>();
   Bind(sound, menu, &BlockPuzzle_MenuHome::OnClickButtonSound);
 

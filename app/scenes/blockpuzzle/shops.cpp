@@ -101,15 +101,16 @@ std::unique_ptr<GameObject> BuildPopupGameReadyShop() {
   popup->panelItems = panel;
   popup->shopItemUITemplate = kShopEntry;
 
-  GameObject* gift = UiStyle::AddPanel(card, {780, 170}, Rgb(0xE8F8F0));
-  Place(gift, {0, -350});
+  // 150 high: its drop stays clear of Play below it
+  GameObject* gift = UiStyle::AddPanel(card, {780, 150}, Rgb(0xE8F8F0));
+  Place(gift, {0, -342});
   Image* icon = UiStyle::AddImage(gift, "IconFreeGift", {120, 120}, Color::White());
   icon->preserveAspect = true;
   icon->raycastTarget = false;
   Place(icon, {-290, 0});
   popup->iconFreeGift = icon;
   AddText(gift, "Free helper", UiStyle::kSmallSize, UiPalette::text, {-60, 0}, {300, 60}, true);
-  Bind(AddButton(gift, "FreeItem", "Video", {260, 110}, UiPalette::accent, {230, 0}), popup,
+  Bind(AddButton(gift, "FreeItem", "Video", {260, 100}, UiPalette::accent, {230, 0}), popup,
        &PopupGameReadyShop::OnClickButtonFreeItem);
   popup->panelFreeGift = gift;
 

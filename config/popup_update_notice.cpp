@@ -12,12 +12,25 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"
+#include "platform/ui/text_fit.h"
+
+namespace {
+
+// The description's box on the card, between the title and the buttons, and the box its
+// text is fitted to (a margin for glyphs drawn a little wider at small view sizes).
+constexpr Vec2 kDescriptionBox{760, 300};
+constexpr Vec2 kDescriptionFit{720, 280};
+constexpr float kDescriptionMinSize = 32;
+
+}  // namespace
 
 void PopupUpdateNotice::Show(const VersionData& data) {
   Open();
   PopupUpdateNotice* popup = Instance();
   if (!popup) return;
-  if (popup->labelDescription) popup->labelDescription->SetText(DescriptionText(data));
+  // release notes of any length stay inside the card, clear of its buttons
+  text_fit::Fit(popup->labelDescription.get(), DescriptionText(data), kDescriptionFit,
+                UiStyle::kBodySize, kDescriptionMinSize);
 }
 
 std::string PopupUpdateNotice::DescriptionText(const VersionData& data) {
@@ -50,8 +63,9 @@ std::unique_ptr<GameObject> PopupUpdateNotice::BuildView() {
   Label* title = UiStyle::AddLabel(card, "Update available", UiStyle::kHeadingSize);
   title->bold = true;
   title->GetComponent<RectTransform>()->anchoredPosition = {0, 230};
-  Label* text = UiStyle::AddLabel(card, "", UiStyle::kBodySize, UiPalette::text, {740, 260});
-  text->GetComponent<RectTransform>()->anchoredPosition = {0, 40};
+  Label* text = UiStyle::AddLabel(card, "", UiStyle::kBodySize, UiPalette::text, kDescriptionBox);
+  text->GetComponent<RectTransform>()->anchoredPosition = {0, 35};
+  text->richText = false;  // the server's notes are shown as written, markup and all
   popup->labelDescription = text;
   Button* close =
       UiStyle::AddButton(card, "Later", {340, UiStyle::kButtonHeight}, UiPalette::textMuted);

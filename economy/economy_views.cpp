@@ -18,6 +18,7 @@
 #include "economy/wheel_art.h"
 #include "platform/engine/templates.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/keep_clear.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -336,6 +337,7 @@ TextMoney* EconomyViews::AddBalance(GameObject* parent, Vec2 position, Vec2 size
   CoinSprite::Register();
   GameObject* pill = UiStyle::AddPanel(parent, size);
   pill->SetName("Balance");
+  pill->AddComponent<KeepClear>();  // ad panels leave the balance in sight
   Place(pill, position);
   float coinSize = size.y * 0.78f;
   AddCoin(pill, "Coin", coinSize, {-size.x / 2 + size.y * 0.55f, 0});

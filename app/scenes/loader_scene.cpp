@@ -2,15 +2,25 @@
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/scene_kit.h"
 #include "core/scene_setup.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"
+
+namespace {
+
+// The loader is itself the loading screen: it draws over the dimming loading panel (32000),
+// which the scene change shows from the start of its delay, and under full-screen ads.
+constexpr int kLoaderOrder = 32001;
+
+}  // namespace
 
 void BuildLoaderScene(Scene& scene) {
   scene_kit::AddPersistentServices(scene);
   scene_kit::AddCamera(scene);
   GameObject* screen = scene_kit::AddScreen(scene, "LoaderScreen", UiPalette::backgroundAlt,
                                             UiPalette::background);
+  screen->GetComponent<Canvas>()->sortingOrder = kLoaderOrder;
   Label* title = UiStyle::AddLabel(screen, "Puzzle Trio", UiStyle::kTitleSize * 1.3f,
                                    UiPalette::text, {1000, 220});
   title->bold = true;

@@ -22,6 +22,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/application.h"
 #include "platform/ui/button.h"
+#include "platform/ui/keep_clear.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -94,6 +95,7 @@ void AddSoundButton(GameObject* screen) {
   Image* icon = UiStyle::AddImage(holder, "Icon", {96, 96}, UiPalette::primary);
   icon->raycastTarget = false;
   holder->AddComponent<Button>()->targetGraphic = face;
+  holder->AddComponent<KeepClear>();
   auto* status = holder->AddComponent<ButtonSoundStatus>();
   status->imageButton = icon;
   icons::Register();

@@ -7,6 +7,7 @@
 #include "app/scenes/dialog_templates.h"
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/scene_kit.h"
+#include "core/banner_strip.h"
 #include "economy/economy_views.h"
 #include "economy/menu_lucky_wheel.h"
 #include "economy/popup_reward_preparer.h"
@@ -106,9 +107,43 @@ Board AddBoard(Scene& scene) {
   return {parts.board, parts.spawner};
 }
 
+namespace {
+
+// While a bottom banner shows, the board and its holders stand between the score and the
+// raised item bar (canvas units from the bottom; see game_screen.cpp).
+constexpr float kFreeBottom = 395;
+constexpr float kFreeTop = 1584;
+
+// The rows the board's plate and the holders' pads cover, in world units.
+void DrawnRows(GameObject* object, float& bottom, float& top) {
+  if (auto* renderer = object->GetComponent<SpriteRenderer>(); renderer && renderer->sprite) {
+    const float half = renderer->sprite->size().y * object->transform().lossyScale().y / 2;
+    const float y = object->transform().position().y;
+    bottom = std::min(bottom, y - half);
+    top = std::max(top, y + half);
+  }
+  for (const auto& child : object->children()) {
+    if (child->name().rfind("Holder", 0) == 0) DrawnRows(child.get(), bottom, top);
+  }
+}
+
+void KeepBoardClearOfTheBanner(GameObject* board) {
+  float bottom = 1e9f, top = -1e9f;
+  DrawnRows(board, bottom, top);
+  if (top < bottom) return;
+  auto* room = board->AddComponent<BannerStripCamera>();
+  room->worldBottom = bottom;
+  room->worldTop = top;
+  room->freeBottom = kFreeBottom;
+  room->freeTop = kFreeTop;
+}
+
+}  // namespace
+
 GameController* AddGame(Scene& scene) {
   blockpuzzle_layout::RegisterAll();
   AddBoard(scene);
+  if (GameObject* board = BoardManager::Instance()->board.get()) KeepBoardClearOfTheBanner(board);
   GameObject* managers = BoardManager::Instance()->gameObject();
   auto* score = managers->AddComponent<ScoreController>();
   score->scoreText = ShowScorePopup;

@@ -2,6 +2,7 @@
 // bar under the holders, the rescue panel and the score-goal banner.
 
 #include "app/scenes/blockpuzzle/layout.h"
+#include "core/banner_strip.h"
 #include "economy/economy_views.h"
 #include "games/blockpuzzle/menu_game_play.h"
 #include "games/blockpuzzle/menu_home.h"
@@ -86,6 +87,7 @@ std::unique_ptr<GameObject> BuildMenuGamePlay() {
 
   GameObject* bar = UiStyle::AddUiObject(view, "PanelItems", {1000, 200});
   Place(bar, {0, kItemY});
+  bar->AddComponent<BannerStrip>();
   items->panelItems = bar;
 
   // The score-goal banner: hidden until its "Show" state plays.
@@ -121,6 +123,7 @@ std::unique_ptr<GameObject> BuildMenuGamePlay() {
   UiStyle::AddDim(rescue, Rgb(0x1C2333, 0.25f));
   GameObject* card = UiStyle::AddPanel(rescue, {960, 560});
   Place(card, {0, -640});
+  card->AddComponent<BannerStrip>();
   AddText(card, "Out of space!", UiStyle::kHeadingSize, UiPalette::text, {0, 200}, {900, 90}, true);
   AddText(card, "Drag an item onto the board to make room", UiStyle::kSmallSize,
           UiPalette::textMuted, {0, 125}, {900, 60});

@@ -13,6 +13,7 @@
 #include "games/blockpuzzle/menu_shop_item.h"
 #include "platform/engine/templates.h"
 #include "platform/ui/button.h"
+#include "platform/ui/keep_clear.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -33,6 +34,7 @@ StatusUI* AddSoundSwitch(GameObject* parent, Vec2 at) {
   Image* icon = UiStyle::AddImage(button->gameObject(), "Icon", {80, 80}, Color::White(),
                                   Sprites::Get(icons::kSoundOn));
   icon->raycastTarget = false;
+  button->gameObject()->AddComponent<KeepClear>();
   auto* status = button->gameObject()->AddComponent<StatusUI>();
   status->enableSprite = Sprites::Get(icons::kSoundOn);
   status->disableSprite = Sprites::Get(icons::kSoundOff);
@@ -56,8 +58,9 @@ std::unique_ptr<GameObject> BuildMenuHome() {
   GameObject* picture = UiStyle::AddUiObject(view, "Art", {480, 480});
   Place(picture, {0, 330});
   game_art::AddBlockPuzzleArt(picture, 480);
-  EconomyViews::AddBalance(view, {330, 880}, {320, 110});
-  menu->buttonSound = AddSoundSwitch(view, {-440, 880});
+  // the hub's top-bar places: centres 110 units in from the view's edges
+  EconomyViews::AddBalance(view, {320, 850}, {320, 110});
+  menu->buttonSound = AddSoundSwitch(view, {-430, 850});
   Button* sound = menu->buttonSound->GetComponent<Button>();
   Bind(sound, menu, &BlockPuzzle_MenuHome::OnClickButtonSound);
 

@@ -65,22 +65,23 @@ std::unique_ptr<GameObject> BuildShopEntry() {
 
 std::unique_ptr<GameObject> BuildMenuShop() {
   std::unique_ptr<GameObject> root;
-  GameObject* card = NewDialogView(root, "BlockPuzzleItemShop", {880, 1160});
+  // a little larger than the game-over card (880 x 1280) it opens over, which stays hidden
+  GameObject* card = NewDialogView(root, "BlockPuzzleItemShop", {920, 1320});
   auto* menu = root->AddComponent<MenuShop>();
   menu->DestroyWhenClosed = false;
-  AddText(card, "Items", UiStyle::kHeadingSize, UiPalette::text, {0, 480}, {800, 100}, true);
-  EconomyViews::AddBalance(card, {0, 380}, {320, 100});
+  AddText(card, "Items", UiStyle::kHeadingSize, UiPalette::text, {0, 550}, {800, 100}, true);
+  EconomyViews::AddBalance(card, {0, 450}, {320, 100});
   GameObject* panel = UiStyle::AddUiObject(card, "PanelItems", {780, 700});
-  Place(panel, {0, 0});
+  Place(panel, {0, 40});
   panel->AddComponent<StackChildren>();
   menu->panelItems = panel;
   menu->uiItemShopTemplate = kShopEntry;
   GameObject* iap = UiStyle::AddUiObject(card, "PanelIAP", {780, 80});
-  Place(iap, {0, -380});
+  Place(iap, {0, -390});
   AddText(iap, "Coin packs are coming soon", UiStyle::kSmallSize, UiPalette::textMuted, {0, 0},
           {780, 60});
   menu->panelIAPItems = iap;
-  Bind(AddButton(card, "Back", "Back", {400, 120}, UiPalette::primary, {0, -490}), menu,
+  Bind(AddButton(card, "Back", "Back", {400, 120}, UiPalette::primary, {0, -530}), menu,
        &MenuShop::OnClickBack);
   return root;
 }
@@ -100,15 +101,16 @@ std::unique_ptr<GameObject> BuildPopupGameReadyShop() {
   popup->panelItems = panel;
   popup->shopItemUITemplate = kShopEntry;
 
-  GameObject* gift = UiStyle::AddPanel(card, {780, 170}, Rgb(0xE8F8F0));
-  Place(gift, {0, -350});
+  // 150 high: its drop stays clear of Play below it
+  GameObject* gift = UiStyle::AddPanel(card, {780, 150}, Rgb(0xE8F8F0));
+  Place(gift, {0, -342});
   Image* icon = UiStyle::AddImage(gift, "IconFreeGift", {120, 120}, Color::White());
   icon->preserveAspect = true;
   icon->raycastTarget = false;
   Place(icon, {-290, 0});
   popup->iconFreeGift = icon;
   AddText(gift, "Free helper", UiStyle::kSmallSize, UiPalette::text, {-60, 0}, {300, 60}, true);
-  Bind(AddButton(gift, "FreeItem", "Video", {260, 110}, UiPalette::accent, {230, 0}), popup,
+  Bind(AddButton(gift, "FreeItem", "Video", {260, 100}, UiPalette::accent, {230, 0}), popup,
        &PopupGameReadyShop::OnClickButtonFreeItem);
   popup->panelFreeGift = gift;
 

@@ -109,27 +109,30 @@ std::unique_ptr<GameObject> BuildUseEntry() {
 
 std::unique_ptr<GameObject> BuildMenuShopItem() {
   std::unique_ptr<GameObject> root;
-  GameObject* card = NewDialogView(root, "BlockPuzzleSkins", {900, 1500});
+  // a little larger than the pre-game shop's card (900 x 1560), which it opens over: that
+  // card, shadow and all, stays hidden behind this one
+  GameObject* card = NewDialogView(root, "BlockPuzzleSkins", {940, 1600});
   auto* menu = root->AddComponent<BlockPuzzle_MenuShopItem>();
   menu->DestroyWhenClosed = false;
   menu->uiItemShop = kSkinBuyEntry;
   menu->uiItemChoose = kSkinUseEntry;
-  AddText(card, "Block skins", UiStyle::kHeadingSize, UiPalette::text, {0, 670}, {800, 100}, true);
-  EconomyViews::AddBalance(card, {0, 575}, {320, 100});
-  Button* buy = AddButton(card, "TabBuy", "Shop", {380, 120}, UiPalette::accent, {-200, 450});
-  Button* use = AddButton(card, "TabUse", "My skins", {380, 120}, UiPalette::primary, {200, 450});
+  AddText(card, "Block skins", UiStyle::kHeadingSize, UiPalette::text, {0, 700}, {800, 100}, true);
+  EconomyViews::AddBalance(card, {0, 605}, {320, 100});
+  Button* buy = AddButton(card, "TabBuy", "Shop", {380, 120}, UiPalette::accent, {-200, 470});
+  Button* use = AddButton(card, "TabUse", "My skins", {380, 120}, UiPalette::primary, {200, 470});
   menu->buttonOpenPanelBuy = buy;
   menu->buttonOpenPanelUse = use;
   Bind(buy, menu, &BlockPuzzle_MenuShopItem::OnClickPanelBuy);
   Bind(use, menu, &BlockPuzzle_MenuShopItem::OnClickPanelUse);
   GameObject* panel = UiStyle::AddUiObject(card, "PanelItems", {840, 980});
-  Place(panel, {0, -140});
+  Place(panel, {0, -120});
   panel->AddComponent<SkinGrid>();
   menu->panelItems = panel;
   Label* empty = AddText(card, "Nothing here yet", UiStyle::kBodySize, UiPalette::textMuted, {0, 0},
                          {800, 80});
   menu->iconEmpty = empty->gameObject();
-  Button* back = AddButton(card, "Back", "Back", {400, 120}, UiPalette::textMuted, {0, -680});
+  // 40 units above the card's edge, clear of the grid
+  Button* back = AddButton(card, "Back", "Back", {400, 120}, UiPalette::textMuted, {0, -700});
   back->AddOnClick([] { BlockPuzzle_MenuShopItem::Close(); });
   return root;
 }

@@ -1,6 +1,7 @@
 // The board in the world, under the unblock screens.
 
 #include "app/scenes/unblock/screens.h"
+#include "core/banner_strip.h"
 #include "games/unblock/block_views.h"
 #include "games/unblock/blockout.h"
 #include "games/unblock/game_manager.h"
@@ -15,6 +16,12 @@ namespace {
 constexpr float kBoardSize = 4.8f;  // world units spanned by the cells
 constexpr float kBoardRim = 0.16f;
 constexpr Vec3 kBoardCentre{0, -0.3f, 0};
+constexpr float kBoardHalf = kBoardSize / 2 + kBoardRim;
+constexpr float kShadowDrop = 0.08f;
+// While a bottom banner shows, the board stands between the move counter and the raised
+// button row with its hint line (canvas units from the bottom; see game_playing.cpp).
+constexpr float kFreeBottom = 585;
+constexpr float kFreeTop = 1370;
 
 }  // namespace
 
@@ -44,6 +51,12 @@ void AddBoard(Scene& scene, UnBlock_GameManager* manager) {
   GameObject::Create("gridContainerori", board);
   GameObject* builder = GameObject::Create("BlockOut", board);
   manager->BlockOut = builder->AddComponent<blockout>();
+  auto* room = root->AddComponent<BannerStripCamera>();
+  room->worldBottom = kBoardCentre.y - kBoardHalf - kShadowDrop;
+  room->worldTop = kBoardCentre.y + kBoardHalf;
+  room->freeBottom = kFreeBottom;
+  room->freeTop = kFreeTop;
+  room->pinned = {sky};
   manager->gamePlayComponents = root;
   play->SetActive(false);
   scene.Add(std::move(play));

@@ -13,7 +13,7 @@ namespace unblock_scene {
 
 std::unique_ptr<GameObject> BuildMenuEndGame() {
   std::unique_ptr<GameObject> root;
-  GameObject* card = NewDialogView(root, "UnblockMenuEndGame", {880, 1100});
+  GameObject* card = NewDialogView(root, "UnblockMenuEndGame", {880, 1160});
   auto* menu = root->AddComponent<UnBlock_MenuEndGame>();
   AddText(card, "Level complete!", UiStyle::kHeadingSize, UiPalette::text, {0, 420}, {820, 110},
           true);
@@ -39,7 +39,9 @@ std::unique_ptr<GameObject> BuildMenuEndGame() {
       AddButton(card, "Restart", "Replay", {360, 150}, UiPalette::accent, {-195, -300});
   menu->buttonNextLevel =
       AddButton(card, "Next", "Next", {360, 150}, UiPalette::success, {195, -300});
-  menu->buttonBack = AddLightButton(card, "Home", "Home", {360, 120}, {0, -455});
+  // a grey button: a white one on the white card reads as no button at all
+  menu->buttonBack =
+      AddButton(card, "Home", "Home", {360, 120}, UiPalette::textMuted, {0, -465});
   return root;
 }
 

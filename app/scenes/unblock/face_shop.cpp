@@ -85,9 +85,9 @@ std::unique_ptr<GameObject> BuildMenuShopItem() {
   auto* status = view->AddComponent<UIItemSelectStatus>();
   status->colorSelect = UiPalette::warning;
   Button* buy = AddButton(view, "TabBuy", "Buy", {400, 130}, Color::White(), {});
-  Pin(buy, {0.5f, 1}, {-210, -430});
+  Pin(buy, {0.5f, 1}, {-210, -470});  // below the header band, not across its edge
   Button* use = AddButton(view, "TabUse", "Use", {400, 130}, Color::White(), {});
-  Pin(use, {0.5f, 1}, {210, -430});
+  Pin(use, {0.5f, 1}, {210, -470});
   for (Button* tab : {buy, use}) {
     for (Label* label : tab->gameObject()->GetComponentsInChildren<Label>())
       label->color = UiPalette::text;
@@ -98,14 +98,14 @@ std::unique_ptr<GameObject> BuildMenuShopItem() {
   menu->itemSelectStatus = status;
 
   GameObject* panel = UiStyle::AddUiObject(view, "PanelItems", {960, 1380});
-  Pin(panel->GetComponent<RectTransform>(), {0.5f, 1}, {0, -540 - 690});
+  Pin(panel->GetComponent<RectTransform>(), {0.5f, 1}, {0, -580 - 690});
   menu->panelItems = panel;
   menu->uiItemShop = kShopRow;
   menu->uiItemChoose = kChooseRow;
   menu->rowPitch = 190;
   Label* empty = AddText(view, "You own every face!", UiStyle::kBodySize, UiPalette::textMuted, {},
                          {900, 100});
-  Pin(empty, {0.5f, 1}, {0, -700});
+  Pin(empty, {0.5f, 1}, {0, -740});
   menu->iconEmpty = empty->gameObject();
   AddFade(view);
   return root;

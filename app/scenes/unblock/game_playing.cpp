@@ -1,6 +1,7 @@
 // The play screen over the board, with the in-game face picker.
 
 #include "app/scenes/unblock/screens.h"
+#include "core/banner_strip.h"
 #include "games/unblock/button_auto_play.h"
 #include "games/unblock/item_ui_face_game_play.h"
 #include "games/unblock/menu_game_playing.h"
@@ -37,6 +38,7 @@ std::unique_ptr<GameObject> BuildMenuGamePlaying() {
 
   GameObject* buttons = UiStyle::AddUiObject(view, "ButtonsIngame", {1000, 170});
   Pin(buttons->GetComponent<RectTransform>(), {0.5f, 0}, {0, 250});
+  buttons->AddComponent<BannerStrip>();
   menu->buttonRestart =
       AddButton(buttons, "Restart", "Restart", {300, 150}, UiPalette::accent, {-320, 0});
   menu->buttonHint = AddButton(buttons, "Hint", "Hint", {300, 150}, UiPalette::success, {0, 0});
@@ -49,6 +51,7 @@ std::unique_ptr<GameObject> BuildMenuGamePlaying() {
   menu->buttonsIngame = buttons;
   GameObject* faces = UiStyle::AddUiObject(view, "PanelChooseFace", {1040, 130});
   Pin(faces->GetComponent<RectTransform>(), {0.5f, 0}, {0, 85});
+  faces->AddComponent<BannerStrip>();
   auto* panel = faces->AddComponent<UnBlock_PanelChooseFaceInGame>();
   panel->panelItems = faces;
   panel->uiItemTemplate = kItemFaceGamePlay;
@@ -56,6 +59,7 @@ std::unique_ptr<GameObject> BuildMenuGamePlaying() {
   menu->buttonStopHint =
       AddButton(view, "StopHint", "Stop hint", {480, 150}, UiPalette::danger, {});
   Pin(menu->buttonStopHint.get(), {0.5f, 0}, {0, 250});
+  menu->buttonStopHint->gameObject()->AddComponent<BannerStrip>();
   return root;
 }
 

@@ -19,10 +19,12 @@ std::unique_ptr<GameObject> BuildLevelRow(int cells) {
   for (int i = 0; i < cells; ++i) {
     GameObject* cell = UiStyle::AddUiObject(row.get(), "Level", {210, 210});
     Place(cell, {(i - (cells - 1) / 2.0f) * pitch, 0});
-    // the ring around the level to play next, behind the cell
-    Image* ring =
-        UiStyle::AddImage(cell, "Next", {234, 234}, UiPalette::danger, UiStyle::RoundedSprite());
+    // the ring around the level to play next, behind the cell: an even margin around the
+    // button and the drop under it
+    Image* ring = UiStyle::AddImage(cell, "Next", {234, 234 + UiStyle::kShadowDrop},
+                                    UiPalette::danger, UiStyle::RoundedSprite());
     ring->raycastTarget = false;
+    Place(ring, {0, -UiStyle::kShadowDrop / 2});
     Button* face = UiStyle::AddButton(cell, "", {210, 210}, UiPalette::surface);
     auto* item = cell->AddComponent<UnBlock_ItemUILevel>();
     item->nextMarker = ring->gameObject();

@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/keep_clear.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"
@@ -112,6 +113,8 @@ bool SandboxNativeAdsBridge::Show(const std::string& id, float x, float y, float
   rect->pivot = {x, y};
   rect->anchoredPosition = {0, 0};
   panel->transform().SetLocalScale(scale > 0 ? scale : 1);
+  // never over the coin balance or the sound switch of the screen below
+  panel->AddComponent<StayOffKeepClear>();
 
   Image* icon =
       UiStyle::AddImage(panel, "Icon", {170, 170}, UiPalette::accent, UiStyle::RoundedSprite(36));

@@ -68,10 +68,13 @@ class VirtualScreen {
       _exit(127);
     }
     close(fds[1]);
-    char buffer[32] = {};
-    ssize_t got = read(fds[0], buffer, sizeof buffer - 1);  // the display number, once it runs
+    // The display number, once it runs. Xvfb writes the digits and the newline separately and
+    // dies if the second write finds the pipe closed, so read up to the newline.
+    std::string number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
-    if (got > 0) display_ = ":" + std::string(buffer, buffer + got - (buffer[got - 1] == '\n'));
+    if (c == '\n' && !number.empty()) display_ = ":" + number;
   }
   ~VirtualScreen() {
     if (pid_ > 0) {
@@ -200,10 +203,7 @@ class WindowTest : public ::testing::Test {
   fs::path root;
 };
 
-// Disabled in the suite: about one run in eight, xdotool finds no window named "Puzzle Trio"
-// although the game has opened it (its log says so), and a test that fails by chance cannot be
-// part of CI. Run it by hand with --gtest_also_run_disabled_tests.
-TEST_F(WindowTest, DISABLED_FitsTheScreenTakesRealClicksAndKeepsThePlayersSize) {
+TEST_F(WindowTest, FitsTheScreenTakesRealClicksAndKeepsThePlayersSize) {
   // 768 px high: 16 x 48, the whole height; 1080: 16 x 67 = 1072
   Play(1366, 768, root / "laptop", "432x768", [](WindowedGame& game, const std::string& id) {
     game.Xdotool("windowsize " + id + " 360 640");

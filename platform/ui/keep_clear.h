@@ -1,0 +1,40 @@
+#pragma once
+// Widgets that floating panels laid over every screen (the native ad panel) must leave
+// uncovered, such as the coin balance and the sound switch: each marks itself with this
+// component, and a panel asks how far it must move to clear the marked widgets in sight.
+
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/render/ui_rect.h"
+
+class KeepClear : public Component {
+ public:
+  // The marked widgets in sight, as the last frame laid them out: rectangles in canvas
+  // units of the whole view, origin at its bottom-left, y up.
+  static std::vector<UiRect> Areas();
+  // The vertical move (canvas units) that takes `panel` (same units) off every area: down
+  // past them for a panel in the upper half of the view, up for one in the lower half; 0 when
+  // it covers none.
+  static float ClearingMove(const UiRect& panel, float gap = 16);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// On a panel placed on a root canvas with point anchors: each frame, moves it up or down off
+// every KeepClear widget in sight, from the place it was given.
+class StayOffKeepClear : public Component {
+ public:
+  // Applies the move now (also done every frame).
+  void Refresh();
+
+ protected:
+  void Start() override { Refresh(); }
+  void LateUpdate() override { Refresh(); }
+
+ private:
+  bool based_ = false;
+  Vec2 baseAnchored_{};
+};

@@ -87,12 +87,16 @@ TEST(UpdateNotice, NotesOfAnyLengthStayInTheCardClearOfTheButtons) {
     const Box later = OnScreen(popup->buttonClose.get(), frame.height);
     const Box update = OnScreen(popup->buttonUpdate.get(), frame.height);
     EXPECT_LT(text.y1, std::min(later.y0, update.y0)) << "the text box reaches the buttons";
-    // no ink of the description outside its box, down to the bottom of the buttons
+    // no ink of the description outside its box, down to the bottom of the buttons (their
+    // own icons and labels aside)
+    auto in = [](const Box& b, int x, int y) {
+      return x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1;
+    };
     int stray = 0;
     for (int y = text.y0; y <= later.y1; ++y) {
       for (int x = 0; x < frame.width; ++x) {
-        const bool inside = x >= text.x0 && x <= text.x1 && y >= text.y0 && y <= text.y1;
-        if (!inside && Ink(frame, x, y)) ++stray;
+        if (in(text, x, y) || in(later, x, y) || in(update, x, y)) continue;
+        if (Ink(frame, x, y)) ++stray;
       }
     }
     EXPECT_EQ(stray, 0) << "text drawn outside its box";

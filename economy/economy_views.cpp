@@ -172,7 +172,7 @@ std::unique_ptr<GameObject> EconomyViews::BuildMenuLuckyWheel(int slotCount,
   free->gameObject()->SetName("FreeSpin");
   Place(free, {0, -520});
   Label* freeNote =
-      UiStyle::AddLabel(free->gameObject(), "watch a video", 34, Rgb(0xFFFFFF, 0.85f), {600, 50});
+      UiStyle::AddLabel(free->gameObject(), "watch a video", 34, UiPalette::textMuted, {600, 50});
   Place(freeNote, {0, -112});
   freeNote->gameObject()->SetName("Note");
   menu->buttonFreeSpin = free;

@@ -1,0 +1,88 @@
+#include "platform/render/backdrop.h"
+
+#include "platform/render/draw_list.h"
+#include "platform/render/pixel_format.h"
+#include "platform/render/render_device.h"
+
+namespace {
+// Frames a copy may go unused before it is dropped.
+constexpr int kUnusedFrames = 120;
+}  // namespace
+
+void Backdrop::Forget() {
+  if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  commands_ = 0;
+  lastUnchanged_ = 0;
+}
+
+void Backdrop::Unused() {
+  if (texture_ && ++unusedFrames_ > kUnusedFrames) Forget();
+}
+
+void Backdrop::ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t begin,
+                           const std::vector<SDL_Rect>* areas) const {
+  if (!areas) {
+    list.ReplayRange(renderer, nullptr, begin, list.size());
+    return;
+  }
+  for (const SDL_Rect& area : *areas) list.ReplayRange(renderer, &area, begin, list.size());
+}
+
+void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchanged,
+                    const std::vector<SDL_Rect>* areas, int width, int height) {
+  const bool current =
+      texture_ && generation_ == RenderDevice::generation() && width_ == width && height_ == height;
+  const bool usable =
+      current && commands_ > 0 && commands_ <= list.size() && list.PrefixHash(commands_) == hash_;
+  // A copy is made once the same commands have stayed unchanged under a change two frames
+  // running (a frame that changes everything would pay for a copy used never), and remade
+  // when more of them have (a dialog that finished growing in over the screen).
+  const uint64_t unchangedHash = list.PrefixHash(unchanged);
+  const bool steady = RenderDevice::software() && unchanged > 0 && unchanged < list.size() &&
+                      unchanged == lastUnchanged_ && unchangedHash == lastUnchangedHash_;
+  lastUnchanged_ = unchanged;
+  lastUnchangedHash_ = unchangedHash;
+  if (!usable || (steady && unchanged > commands_)) {
+    if (!usable) Unused();
+    if (!steady || !Keep(renderer, list, unchanged, unchangedHash, width, height)) {
+      ReplayAreas(renderer, list, 0, areas);
+      return;
+    }
+  }
+  unusedFrames_ = 0;
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  if (!areas) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, texture_, nullptr, nullptr);
+  } else {
+    for (const SDL_Rect& area : *areas) {
+      SDL_RenderSetClipRect(renderer, &area);
+      SDL_RenderCopy(renderer, texture_, &area, &area);
+    }
+  }
+  ReplayAreas(renderer, list, commands_, areas);
+}
+
+bool Backdrop::Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchanged, uint64_t hash,
+                    int width, int height) {
+  // drawn into the copy, not the view, so the view still gets only its damaged pixels
+  if (!texture_ || generation_ != RenderDevice::generation() || width_ != width ||
+      height_ != height) {
+    Forget();
+    texture_ =
+        SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture_) return false;
+    generation_ = RenderDevice::generation();
+    width_ = width;
+    height_ = height;
+  }
+  commands_ = 0;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, texture_) != 0) return false;
+  list.ReplayRange(renderer, nullptr, 0, unchanged);
+  SDL_SetRenderTarget(renderer, target);
+  commands_ = unchanged;
+  hash_ = hash;
+  return true;
+}

@@ -2,7 +2,7 @@
 // is reached with the same input script the screenshot comparison uses, then frames are
 // timed one by one (median and p99 counters; run with --benchmark_repetitions for spread).
 // A dragged block or piece moves every timed frame; the wheel is timed while it turns.
-// Each screen at 540x960 and 1080x1920.
+// Each screen at 540x960 and 1080x1920. draw_calls: the median SDL draw calls of a frame.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +29,7 @@
 #include "platform/engine/time.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input/input_script.h"
+#include "platform/render/frame_renderer.h"
 #include "platform/services/app_info.h"
 #include "platform/storage/player_prefs.h"
 
@@ -90,7 +91,7 @@ void TimeScreen(benchmark::State& state, const ScreenCase& c) {
     SceneManager::LoadSceneImmediate(FirstSceneName());
     while (Time::frameCount() < c.firstTimedFrame) engine.Step();
 
-    std::vector<double> frameMs;
+    std::vector<double> frameMs, drawCalls;
     int i = 0;
     float k = width / 540.0f;
     for (auto _ : state) {
@@ -105,10 +106,12 @@ void TimeScreen(benchmark::State& state, const ScreenCase& c) {
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
               .count();
       frameMs.push_back(ms);
+      drawCalls.push_back(FrameRenderer::lastDrawCalls());
       state.SetIterationTime(ms / 1000);
     }
     state.counters["median_ms"] = Percentile(frameMs, 0.5);
     state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+    state.counters["draw_calls"] = Percentile(drawCalls, 0.5);
     backend.Detach();
   }
   Audio::Shutdown();

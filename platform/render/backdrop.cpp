@@ -55,10 +55,12 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   if (!areas) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, texture_, nullptr, nullptr);
+    RenderDevice::CountDrawCalls();
   } else {
     for (const SDL_Rect& area : *areas) {
       SDL_RenderSetClipRect(renderer, &area);
       SDL_RenderCopy(renderer, texture_, &area, &area);
+      RenderDevice::CountDrawCalls();
     }
   }
   ReplayAreas(renderer, list, commands_, areas);

@@ -121,15 +121,35 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
+  RenderDevice::CountDrawCalls();
   // the background goes in as it is, edges and all, so the picture blends like it would
-  content.Replay(renderer, nullptr, true);
+  content.ReplayRange(renderer, nullptr, 0, 1, true);
   bool ok = true;
-  if (RenderDevice::software()) {
-    std::vector<uint32_t> argb(static_cast<size_t>(width) * height);
-    ok = SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, argb.data(), width * 4) == 0;
-    if (ok) image_.Assign(argb.data(), width, height, width * 4);
+  if (!RenderDevice::software()) {
+    content.ReplayRange(renderer, nullptr, 1, content.size());
+  } else {
+    // The software blender takes an opaque pixel's alpha down a step for every graphic
+    // blended over it; so shown, the picture would let the screen through. Where the
+    // background is opaque the picture is.
+    const size_t count = static_cast<size_t>(width) * height;
+    std::vector<uint32_t> background(count), argb(count);
+    ok = SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, background.data(), width * 4) ==
+         0;
+    content.ReplayRange(renderer, nullptr, 1, content.size());
+    ok = ok &&
+         SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, argb.data(), width * 4) == 0;
+    if (ok) {
+      for (size_t i = 0; i < count; ++i) {
+        if ((background[i] >> 24) > (argb[i] >> 24))
+          argb[i] = (argb[i] & 0xffffffu) | (background[i] & 0xff000000u);
+      }
+      SDL_SetRenderTarget(renderer, target);
+      ok = SDL_UpdateTexture(texture_, nullptr, argb.data(), width * 4) == 0;
+      image_.Assign(argb.data(), width, height, width * 4);
+    }
   }
   SDL_SetRenderTarget(renderer, target);
   textureId_ = Texture::NewId();
+  ++redraws_;
   return ok;
 }

@@ -29,6 +29,8 @@ class CachedLayer : public Component {
   // its children's) into `list` as one picture. False when they must be drawn directly.
   bool Record(DrawList& list, const std::vector<UiNode>& nodes, size_t begin, size_t end,
               float canvasScale);
+  // How often its picture has been drawn.
+  int redraws() const { return redraws_; }
 
  private:
   bool Redraw(const DrawList& content, int width, int height);
@@ -44,5 +46,6 @@ class CachedLayer : public Component {
   uint64_t textureId_ = 0;
   uint64_t drawnHash_ = 0;  // what the texture shows
   uint64_t askedHash_ = 0;  // what the last frame asked for
-  TurnedImage image_;       // the texture's pixels, for the software renderer
+  int redraws_ = 0;
+  TurnedImage image_;  // the texture's pixels, for the software renderer
 };

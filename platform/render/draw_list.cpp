@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/render/render_device.h"
 #include "platform/render/turned_quads.h"
 
 namespace {
@@ -243,9 +244,9 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* area, bool firstRe
   ReplayCommands(renderer, area, firstReplaces, 0, commands_.size());
 }
 
-void DrawList::ReplayRange(SDL_Renderer* renderer, const SDL_Rect* area, size_t begin,
-                           size_t end) const {
-  ReplayCommands(renderer, area, false, begin, std::min(end, commands_.size()));
+void DrawList::ReplayRange(SDL_Renderer* renderer, const SDL_Rect* area, size_t begin, size_t end,
+                           bool firstReplaces) const {
+  ReplayCommands(renderer, area, firstReplaces, begin, std::min(end, commands_.size()));
 }
 
 void DrawList::ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool firstReplaces,
@@ -269,12 +270,14 @@ void DrawList::ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool
             renderer, c.color.a == 255 || replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
         SDL_RenderFillRectF(renderer, &c.dst);
+        RenderDevice::CountDrawCalls();
         break;
       case Kind::Copy:
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(c.texture, c.color.a);
         if (replaces) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, 0, nullptr, c.flip);
+        RenderDevice::CountDrawCalls();
         if (replaces) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         break;
       case Kind::Turned:
@@ -291,6 +294,7 @@ void DrawList::ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool
           SDL_SetTextureColorMod(c.texture, 255, 255, 255);
           SDL_SetTextureAlphaMod(c.texture, 255);
         }
+        RenderDevice::CountDrawCalls();
         SDL_RenderGeometry(renderer, c.texture, &vertices_[c.firstVertex], c.vertexCount,
                            &indices_[c.firstIndex], c.indexCount);
         break;

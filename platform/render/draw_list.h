@@ -44,7 +44,8 @@ class DrawList {
   // first command overwrites what is under it (a layer's background, kept as it is drawn).
   void Replay(SDL_Renderer* renderer, const SDL_Rect* area, bool firstReplaces = false) const;
   // The same for commands [begin, end) only.
-  void ReplayRange(SDL_Renderer* renderer, const SDL_Rect* area, size_t begin, size_t end) const;
+  void ReplayRange(SDL_Renderer* renderer, const SDL_Rect* area, size_t begin, size_t end,
+                   bool firstReplaces = false) const;
   // How many leading commands this list and `other` share, in order: their pixels are the
   // same after drawing those.
   size_t CommonPrefix(const DrawList& other) const;

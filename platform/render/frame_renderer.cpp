@@ -45,6 +45,7 @@ struct Drawn {
   int width = 0, height = 0;
   std::vector<SDL_Rect> damage;
   Backdrop backdrop;
+  int drawCalls = 0;
 };
 
 Drawn& State() {
@@ -109,8 +110,16 @@ void FrameRenderer::Invalidate() {
   State().valid = false;
 }
 
+int FrameRenderer::lastDrawCalls() {
+  return State().drawCalls;
+}
+
 bool FrameRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   RenderDevice::Bind(renderer);
+  RenderDevice::ResetDrawCalls();
+  struct Counted {
+    ~Counted() { State().drawCalls = RenderDevice::drawCalls(); }
+  } counted;
   Screen::SetViewSize(width, height);
   Drawn& s = State();
   DrawList& list = s.lists[s.current];

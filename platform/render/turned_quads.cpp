@@ -226,6 +226,7 @@ bool TurnedQuads::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
   SDL_SetTextureAlphaMod(scratch, color.a);
   SDL_Rect dst{left, top, w, h};
   SDL_RenderCopy(renderer, scratch, &area, &dst);
+  RenderDevice::CountDrawCalls(3);
   return true;
 }
 
@@ -271,6 +272,7 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
     SDL_Rect src{0, 0, width, height};
     double degrees = std::atan2(map.b, map.a) * 180 / 3.14159265358979;
     SDL_RenderCopyExF(renderer, texture, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    RenderDevice::CountDrawCalls();
     return;
   }
   Affine2 toTexels;
@@ -375,4 +377,5 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
   SDL_SetTextureColorMod(stream, 255, 255, 255);
   SDL_SetTextureAlphaMod(stream, 255);
   SDL_RenderCopy(renderer, stream, &locked, &area);
+  RenderDevice::CountDrawCalls();
 }

@@ -7,6 +7,7 @@
 namespace {
 // Frames a copy may go unused before it is dropped.
 constexpr int kUnusedFrames = 120;
+constexpr int kSteadyFrames = 6;
 }  // namespace
 
 void Backdrop::Forget() {
@@ -35,12 +36,18 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
       texture_ && generation_ == RenderDevice::generation() && width_ == width && height_ == height;
   const bool usable =
       current && commands_ > 0 && commands_ <= list.size() && list.PrefixHash(commands_) == hash_;
-  // A copy is made once the same commands have stayed unchanged under a change two frames
-  // running (a frame that changes everything would pay for a copy used never), and remade
-  // when more of them have (a dialog that finished growing in over the screen).
+  // A copy is made once the same commands have stayed unchanged under a change for a few
+  // frames running, and remade when more of them have (a dialog that finished growing in):
+  // making one costs a frame drawn whole, which a change that moves from layer to layer (a
+  // piece dragged over a board that lights its cells) would pay again and again.
   const uint64_t unchangedHash = list.PrefixHash(unchanged);
+  if (unchanged == lastUnchanged_ && unchangedHash == lastUnchangedHash_) {
+    ++steadyFrames_;
+  } else {
+    steadyFrames_ = 0;
+  }
   const bool steady = RenderDevice::software() && unchanged > 0 && unchanged < list.size() &&
-                      unchanged == lastUnchanged_ && unchangedHash == lastUnchangedHash_;
+                      steadyFrames_ >= kSteadyFrames;
   lastUnchanged_ = unchanged;
   lastUnchangedHash_ = unchangedHash;
   if (!usable || (steady && unchanged > commands_)) {

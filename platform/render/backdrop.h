@@ -39,5 +39,6 @@ class Backdrop {
   uint64_t hash_ = 0;    // of those commands
   size_t lastUnchanged_ = 0;
   uint64_t lastUnchangedHash_ = 0;
+  int steadyFrames_ = 0;
   int unusedFrames_ = 0;
 };

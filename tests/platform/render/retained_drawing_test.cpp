@@ -148,7 +148,7 @@ TEST_F(RetainedDrawingTest, TheScreenUnderAChangeIsPutBackFromOneCopyNotBlendedA
 
   constexpr Uint32 kScribble = 0xff123456;
   Pixel(10, 10) = kScribble;
-  for (float x = 0; x <= 200; x += 100) ASSERT_TRUE(moveTo(x));
+  for (float x = 0; x <= 200; x += 20) ASSERT_TRUE(moveTo(x));  // the copy is made on the way
   EXPECT_LT(FrameRenderer::lastDrawCalls(), 5);  // the copy put back, the square drawn
   EXPECT_EQ(Pixel(10, 10), kScribble);           // and nothing outside the damage
   EXPECT_EQ(Pixel(270 + 50, 480), background);   // where it was: the layers, as drawn whole

@@ -1,7 +1,8 @@
 // One frame (update and offscreen render) of each screen, as the player meets it: the screen
 // is reached with the same input script the screenshot comparison uses, then frames are
 // timed one by one (median and p99 counters; run with --benchmark_repetitions for spread).
-// A dragged block or piece moves every timed frame; the wheel is timed while it turns.
+// A dragged block or piece moves every timed frame; the wheel is timed while it turns, and
+// while its dialog opens (the dim fading in over the screen).
 // Each screen at 540x960 and 1080x1920. draw_calls: the median SDL draw calls of a frame.
 
 #include <benchmark/benchmark.h>
@@ -134,6 +135,7 @@ SCREEN_BENCHMARK(Hub, {"hub", 300, 600});
 SCREEN_BENCHMARK(UnblockPlayDragging, {"unblock_play", 344, 600, true, 324, 610, 0, 30});
 SCREEN_BENCHMARK(BlockPuzzleDragging, {"block_board", 306, 600, true, 270, 500, 60, 30});
 SCREEN_BENCHMARK(FaceShop, {"face_shop", 300, 600});
+SCREEN_BENCHMARK(LuckyWheelOpening, {"lucky_wheel", 141, 20});
 SCREEN_BENCHMARK(LuckyWheelDialog, {"lucky_wheel", 300, 600});
 SCREEN_BENCHMARK(LuckyWheelTurning, {"lucky_wheel_turning", 590, 240});
 

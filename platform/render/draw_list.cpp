@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/render/render_device.h"
+#include "platform/render/translucent_fill.h"
 #include "platform/render/turned_quads.h"
 
 namespace {
@@ -265,6 +266,9 @@ void DrawList::ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool
     }
     switch (c.kind) {
       case Kind::Fill:
+        if (!replaces && TranslucentFill::Draw(renderer, c.dst, c.color,
+                                               area ? &clip : (c.clipped ? &c.clip : nullptr)))
+          break;
         // an opaque fill needs no blending, which the software renderer pays per pixel
         SDL_SetRenderDrawBlendMode(
             renderer, c.color.a == 255 || replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

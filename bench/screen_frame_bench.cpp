@@ -39,7 +39,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct ScreenCase {
-  const char* script;  // tests/platform/render/screens/<script>.txt, its quit line ignored
+  // tests/platform/render/screens/<script>.txt (or a path from the source tree's root, such
+  // as bench/screens/x), its quit line ignored
+  const char* script;
   int firstTimedFrame;
   int timedFrames;
   bool drag = false;  // the pointer is held down: move it back and forth every timed frame
@@ -52,7 +54,9 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 std::string ScriptWithoutQuit(const std::string& name) {
-  std::ifstream in(std::string(PT_TEST_DATA_DIR) + "/platform/render/screens/" + name + ".txt");
+  std::ifstream in(name.find('/') == std::string::npos
+                       ? std::string(PT_TEST_DATA_DIR) + "/platform/render/screens/" + name + ".txt"
+                       : std::string(PT_TEST_DATA_DIR) + "/../" + name + ".txt");
   std::stringstream out;
   std::string line;
   while (std::getline(in, line)) {
@@ -74,7 +78,9 @@ void TimeScreen(benchmark::State& state, const ScreenCase& c) {
   }
   std::ifstream config(DefaultConfigPath());
   Application::SetConfig(nlohmann::ordered_json::parse(config, nullptr, false));
-  fs::path dir = fs::temp_directory_path() / ("pt-bench-screen-" + std::string(c.script));
+  std::string folder = c.script;
+  std::replace(folder.begin(), folder.end(), '/', '-');
+  fs::path dir = fs::temp_directory_path() / ("pt-bench-screen-" + folder);
   fs::remove_all(dir);
   fs::create_directories(dir);
   Application::SetPersistentDataPath(dir.string());
@@ -138,5 +144,6 @@ SCREEN_BENCHMARK(FaceShop, {"face_shop", 300, 600});
 SCREEN_BENCHMARK(LuckyWheelOpening, {"lucky_wheel", 141, 20});
 SCREEN_BENCHMARK(LuckyWheelDialog, {"lucky_wheel", 300, 600});
 SCREEN_BENCHMARK(LuckyWheelTurning, {"lucky_wheel_turning", 590, 240});
+SCREEN_BENCHMARK(PhysicsBallRolling, {"bench/screens/physics_play", 320, 120});
 
 }  // namespace

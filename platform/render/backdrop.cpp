@@ -46,8 +46,7 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   } else {
     steadyFrames_ = 0;
   }
-  const bool steady = RenderDevice::software() && unchanged > 0 && unchanged < list.size() &&
-                      steadyFrames_ >= kSteadyFrames;
+  const bool steady = unchanged > 0 && unchanged < list.size() && steadyFrames_ >= kSteadyFrames;
   lastUnchanged_ = unchanged;
   lastUnchangedHash_ = unchangedHash;
   if (!usable || (steady && unchanged > commands_)) {

@@ -3,8 +3,8 @@
 // after frame the same leading commands stay unchanged (the screen behind a turning wheel or
 // a dragged block, a dialog's dim and card), their pixels are kept in a copy of the view;
 // a damaged area is then that copy put back and only the later commands drawn over it, not
-// every layer under it blended again. Only on the software renderer, where the copy is a
-// plain copy and blending is what costs.
+// every layer under it blended again: on the software renderer that saves the blending, on
+// a GPU the draw calls of everything under the change.
 
 #include <SDL2/SDL.h>
 

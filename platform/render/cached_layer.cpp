@@ -75,7 +75,8 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   }
   uint64_t hash =
       content.Hash() ^ (static_cast<uint64_t>(width) << 40) ^ (static_cast<uint64_t>(height) << 20);
-  const bool stale = !texture_ || generation_ != RenderDevice::generation() || width_ != width ||
+  const bool stale = !texture_ || generation_ != RenderDevice::generation() ||
+                     targetsEpoch_ != RenderDevice::targetsEpoch() || width_ != width ||
                      height_ != height || drawnHash_ != hash;
   if (stale) {
     // what changes every frame is cheaper drawn directly than into a picture used once
@@ -149,6 +150,7 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
     }
   }
   SDL_SetRenderTarget(renderer, target);
+  targetsEpoch_ = RenderDevice::targetsEpoch();
   textureId_ = Texture::NewId();
   ++redraws_;
   return ok;

@@ -41,7 +41,7 @@ class CachedLayer : public Component {
 
   std::vector<Affine2> maps_;
   SDL_Texture* texture_ = nullptr;
-  uint64_t generation_ = 0;
+  uint64_t generation_ = 0, targetsEpoch_ = 0;
   int width_ = 0, height_ = 0;
   uint64_t textureId_ = 0;
   uint64_t drawnHash_ = 0;  // what the texture shows

@@ -108,6 +108,9 @@ void Record(DrawList& list, int width, int height) {
 
 void FrameRenderer::Invalidate() {
   State().valid = false;
+  // the kept copies are target textures too
+  RenderDevice::TargetsLost();
+  State().backdrop.Forget();
 }
 
 int FrameRenderer::lastDrawCalls() {

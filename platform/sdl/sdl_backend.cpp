@@ -213,6 +213,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       FrameRenderer::Invalidate();  // the view texture lost its pixels
       break;
     case SDL_WINDOWEVENT:
+      repaint_ = true;  // exposed, resized, shown again
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
       if (event.window.event == SDL_WINDOWEVENT_RESIZED &&
           (event.window.data1 != ownWidth_ || event.window.data2 != ownHeight_)) {
@@ -297,8 +298,12 @@ void SdlBackend::RenderFrame() {
   }
   if (!target_) return;
   SDL_SetRenderTarget(renderer_, target_);
-  FrameRenderer::Render(renderer_, viewW_, viewH_);
+  bool drawn = FrameRenderer::Render(renderer_, viewW_, viewH_);
   SDL_SetRenderTarget(renderer_, nullptr);
+  // an unchanged frame costs the window nothing either: it keeps showing the last one
+  if (!drawn && !repaint_) return;
+  repaint_ = false;
+  RenderDevice::CountDrawCalls(2);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 28, 35, 51, 255);  // the bars
   SDL_RenderClear(renderer_);

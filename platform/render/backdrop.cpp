@@ -8,6 +8,8 @@ namespace {
 // Frames a copy may go unused before it is dropped.
 constexpr int kUnusedFrames = 120;
 constexpr int kSteadyFrames = 6;
+// How many times over the unchanged commands must cover the damaged pixels.
+constexpr int64_t kWorthLayers = 4;
 }  // namespace
 
 void Backdrop::Forget() {
@@ -15,6 +17,19 @@ void Backdrop::Forget() {
   texture_ = nullptr;
   commands_ = 0;
   lastUnchanged_ = 0;
+}
+
+bool Backdrop::Worth(const DrawList& list, size_t unchanged, const std::vector<SDL_Rect>* areas,
+                     int width, int height) const {
+  // A copy is a view of memory; it pays when what lies under the change is layers deep (a
+  // dialog over a screen), not a background and a card or two (a button pulsing on the hub).
+  const std::vector<SDL_Rect> view{{0, 0, width, height}};
+  int64_t covered = 0, damaged = 0;
+  for (const SDL_Rect& area : areas ? *areas : view) {
+    covered += list.CoveredPixels(0, unchanged, area);
+    damaged += static_cast<int64_t>(area.w) * area.h;
+  }
+  return covered >= kWorthLayers * damaged;
 }
 
 void Backdrop::Unused() {
@@ -46,7 +61,8 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   } else {
     steadyFrames_ = 0;
   }
-  const bool steady = unchanged > 0 && unchanged < list.size() && steadyFrames_ >= kSteadyFrames;
+  const bool steady = unchanged > 0 && unchanged < list.size() && steadyFrames_ >= kSteadyFrames &&
+                      Worth(list, unchanged, areas, width, height);
   lastUnchanged_ = unchanged;
   lastUnchangedHash_ = unchangedHash;
   if (!usable || (steady && unchanged > commands_)) {

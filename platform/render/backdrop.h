@@ -29,6 +29,8 @@ class Backdrop {
   // Draws the first `unchanged` commands into the copy; false when it cannot be made.
   bool Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchanged, uint64_t hash,
             int width, int height);
+  bool Worth(const DrawList& list, size_t unchanged, const std::vector<SDL_Rect>* areas, int width,
+             int height) const;
   void ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t begin,
                    const std::vector<SDL_Rect>* areas) const;
 

@@ -191,6 +191,16 @@ uint64_t DrawList::PrefixHash(size_t count) const {
   return h;
 }
 
+int64_t DrawList::CoveredPixels(size_t begin, size_t end, const SDL_Rect& area) const {
+  int64_t pixels = 0;
+  for (size_t i = begin; i < end && i < commands_.size(); ++i) {
+    SDL_Rect overlap;
+    if (commands_[i].bounds.w > 0 && SDL_IntersectRect(&commands_[i].bounds, &area, &overlap))
+      pixels += static_cast<int64_t>(overlap.w) * overlap.h;
+  }
+  return pixels;
+}
+
 size_t DrawList::CommonPrefix(const DrawList& other) const {
   size_t n = 0;
   while (n < commands_.size() && n < other.commands_.size() &&

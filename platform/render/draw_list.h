@@ -49,6 +49,9 @@ class DrawList {
   // How many leading commands this list and `other` share, in order: their pixels are the
   // same after drawing those.
   size_t CommonPrefix(const DrawList& other) const;
+  // The pixels commands [begin, end) touch within `area`, summed over the commands: about
+  // what drawing them there costs.
+  int64_t CoveredPixels(size_t begin, size_t end, const SDL_Rect& area) const;
   // Of the first `count` commands (at most size()).
   uint64_t PrefixHash(size_t count) const;
 

@@ -309,6 +309,7 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
 
   static const Reciprocals reciprocals;
   const bool tinted = !SameColor(color, {255, 255, 255, 255});
+  const bool fadedOnly = tinted && color.r == 255 && color.g == 255 && color.b == 255;
   const uint32_t* texels = image->pixels.data();
   const int stride = image->width;
   const unsigned lastX = static_cast<unsigned>(width - 1),
@@ -359,7 +360,13 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
     uint32_t* out = rowOf(row) + (from - area.x);
     SampleRow(texels, stride, lastX, lastY, static_cast<int32_t>(std::lround(u * 65536)),
               static_cast<int32_t>(std::lround(v * 65536)), du, dv, out, to - from, reciprocals);
-    if (tinted) {
+    if (fadedOnly) {
+      // a fade (the ring of lights going out) scales alpha alone
+      for (int i = 0; i < to - from; ++i) {
+        const uint32_t p = out[i];
+        out[i] = (p & 0xffffffu) | ((((p >> 24) * color.a + 127) / 255) << 24);
+      }
+    } else if (tinted) {
       for (int i = 0; i < to - from; ++i) out[i] = Modulate(out[i], color);
     }
   };
@@ -376,6 +383,24 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
   SDL_RenderSetClipRect(renderer, clip);
   SDL_SetTextureColorMod(stream, 255, 255, 255);
   SDL_SetTextureAlphaMod(stream, 255);
-  SDL_RenderCopy(renderer, stream, &locked, &area);
-  RenderDevice::CountDrawCalls();
+  // a ring's empty middle holds nothing to blend: the square inside it is left out
+  const int inner = static_cast<int>(hole / 1.4143f) - 1;
+  SDL_Rect middle{static_cast<int>(std::ceil(centre.x)) - inner,
+                  static_cast<int>(std::ceil(centre.y)) - inner, 2 * inner, 2 * inner};
+  if (inner < 16 || !SDL_IntersectRect(&middle, &area, &middle)) {
+    SDL_RenderCopy(renderer, stream, &locked, &area);
+    RenderDevice::CountDrawCalls();
+    return;
+  }
+  const SDL_Rect parts[4] = {
+      {area.x, area.y, area.w, middle.y - area.y},                                   // above
+      {area.x, middle.y + middle.h, area.w, area.y + area.h - middle.y - middle.h},  // below
+      {area.x, middle.y, middle.x - area.x, middle.h},                               // left
+      {middle.x + middle.w, middle.y, area.x + area.w - middle.x - middle.w, middle.h}};
+  for (const SDL_Rect& part : parts) {
+    if (part.w <= 0 || part.h <= 0) continue;
+    SDL_Rect from{part.x - area.x, part.y - area.y, part.w, part.h};
+    SDL_RenderCopy(renderer, stream, &from, &part);
+    RenderDevice::CountDrawCalls();
+  }
 }

@@ -150,3 +150,26 @@ TEST_F(TurnedImageTest, FilteringMixesTheEdgeWithNothingRatherThanBlack) {
   EXPECT_EQ(red, green);
   EXPECT_EQ(green, blue);
 }
+
+TEST_F(TurnedImageTest, ARingIsDrawnAllRoundItsEmptyMiddle) {
+  // a 100-texel ring, opaque from radius 36 to 48, empty inside and out
+  std::vector<uint32_t> argb(100 * 100, 0);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      float dx = x + 0.5f - 50, dy = y + 0.5f - 50, r2 = dx * dx + dy * dy;
+      if (r2 >= 36 * 36 && r2 <= 48 * 48) argb[y * 100 + x] = kRedPx;
+    }
+  }
+  TurnedImage ring;
+  ring.Assign(argb.data(), 100, 100, 100 * 4);
+  EXPECT_GT(ring.hollow, 35);
+  Affine2 map =
+      Affine2::Translate(100, 100) * Affine2::RotateDegrees(30) * Affine2::Translate(-50, -50);
+  TurnedQuads::DrawImage(renderer, nullptr, &ring, map, 100, 100, true, {255, 255, 255, 255},
+                         nullptr);
+  SDL_RenderPresent(renderer);
+  EXPECT_EQ(Pixel(100, 100), kBackground);
+  for (auto [x, y] : {std::pair{142, 100}, {58, 100}, {100, 142}, {100, 58}, {130, 130}, {70, 70}})
+    EXPECT_EQ(Pixel(x, y), kRedPx) << x << "," << y;
+  EXPECT_EQ(Pixel(125, 100), kBackground);  // inside the hole, outside its middle square
+}

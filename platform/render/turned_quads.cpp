@@ -234,6 +234,7 @@ void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
   width = w;
   height = h;
   float nearest2 = static_cast<float>(w) * w + static_cast<float>(h) * h;
+  float nearestSeen2 = nearest2;
   pixels.resize(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb) +
@@ -241,6 +242,11 @@ void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
     uint32_t* out = &pixels[static_cast<size_t>(y) * w];
     for (int x = 0; x < w; ++x) {
       uint32_t p = row[x], a = p >> 24;
+      if (a != 255) {
+        const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2;
+        const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2;
+        nearestSeen2 = std::min(nearestSeen2, dx * dx + dy * dy);
+      }
       if (a != 0) {
         const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2;
         const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2;
@@ -255,6 +261,7 @@ void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
     }
   }
   hollow = std::sqrt(nearest2);
+  solid = std::sqrt(nearestSeen2);
 }
 
 void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const TurnedImage* image,
@@ -383,8 +390,11 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
   SDL_RenderSetClipRect(renderer, clip);
   SDL_SetTextureColorMod(stream, 255, 255, 255);
   SDL_SetTextureAlphaMod(stream, 255);
-  // a ring's empty middle holds nothing to blend: the square inside it is left out
-  const int inner = static_cast<int>(hole / 1.4143f) - 1;
+  // The square in the middle of a disc needs no blending: a ring's empty middle is left
+  // out, a face's opaque middle copied as it is; only the rest is blended.
+  const bool opaqueMiddle = hole <= 0 && round && !tinted && image->solid > 2;
+  const float middleRadius = opaqueMiddle ? (image->solid - 2) * scale : hole;
+  const int inner = static_cast<int>(middleRadius / 1.4143f) - 1;
   SDL_Rect middle{static_cast<int>(std::ceil(centre.x)) - inner,
                   static_cast<int>(std::ceil(centre.y)) - inner, 2 * inner, 2 * inner};
   if (inner < 16 || !SDL_IntersectRect(&middle, &area, &middle)) {
@@ -397,6 +407,13 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
       {area.x, middle.y + middle.h, area.w, area.y + area.h - middle.y - middle.h},  // below
       {area.x, middle.y, middle.x - area.x, middle.h},                               // left
       {middle.x + middle.w, middle.y, area.x + area.w - middle.x - middle.w, middle.h}};
+  if (opaqueMiddle) {
+    SDL_Rect from{middle.x - area.x, middle.y - area.y, middle.w, middle.h};
+    SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, stream, &from, &middle);
+    SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_BLEND);
+    RenderDevice::CountDrawCalls();
+  }
   for (const SDL_Rect& part : parts) {
     if (part.w <= 0 || part.h <= 0) continue;
     SDL_Rect from{part.x - area.x, part.y - area.y, part.w, part.h};

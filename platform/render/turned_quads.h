@@ -18,6 +18,8 @@ struct TurnedImage {
   std::vector<uint32_t> pixels;
   // Texels nearer the centre than this are all transparent (the middle of a ring).
   float hollow = 0;
+  // Texels nearer the centre than this are all opaque (the face of a wheel).
+  float solid = 0;
   // From straight ARGB rows `pitch` bytes apart.
   void Assign(const void* argb, int width, int height, int pitch);
 };

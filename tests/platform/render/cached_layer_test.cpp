@@ -173,3 +173,35 @@ TEST_F(TurnedImageTest, ARingIsDrawnAllRoundItsEmptyMiddle) {
     EXPECT_EQ(Pixel(x, y), kRedPx) << x << "," << y;
   EXPECT_EQ(Pixel(125, 100), kBackground);  // inside the hole, outside its middle square
 }
+
+TEST_F(TurnedImageTest, AnOpaqueDiscIsTheSameCopiedInItsMiddleAsBlendedAtItsEdge) {
+  // a 120-texel disc, opaque with a soft edge: its middle goes over unblended
+  std::vector<uint32_t> argb(120 * 120, 0);
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      float dx = x + 0.5f - 60, dy = y + 0.5f - 60, r = std::sqrt(dx * dx + dy * dy);
+      uint32_t a = r <= 57 ? 255 : r >= 58 ? 0 : 128;
+      argb[y * 120 + x] = (a << 24) | (x < 60 ? 0xff0000u : 0x00ff00u);
+    }
+  }
+  TurnedImage disc;
+  disc.Assign(argb.data(), 120, 120, 120 * 4);
+  EXPECT_GT(disc.solid, 56);
+  Affine2 map =
+      Affine2::Translate(100, 100) * Affine2::RotateDegrees(180) * Affine2::Translate(-60, -60);
+  TurnedQuads::DrawImage(renderer, nullptr, &disc, map, 120, 120, true, {255, 255, 255, 255},
+                         nullptr);
+  SDL_RenderPresent(renderer);
+  EXPECT_EQ(Pixel(80, 100), 0xff00ff00u);  // turned half round: green now on the left
+  EXPECT_EQ(Pixel(120, 100), kRedPx);
+  EXPECT_EQ(Pixel(100 + 50, 100), kRedPx);  // outside the middle square, blended
+  EXPECT_EQ(Pixel(100 + 60, 100 + 60), kBackground);
+  // faded, nothing goes over unblended
+  SDL_FillRect(surface, nullptr, kBackground);
+  TurnedQuads::DrawImage(renderer, nullptr, &disc, map, 120, 120, true, {255, 255, 255, 128},
+                         nullptr);
+  SDL_RenderPresent(renderer);
+  uint32_t half = Pixel(120, 100);
+  EXPECT_NEAR(static_cast<int>((half >> 16) & 0xff), (255 + 0x80) / 2, 3);
+  EXPECT_NEAR(static_cast<int>((half >> 8) & 0xff), 0x80 / 2, 3);
+}

@@ -1,8 +1,9 @@
 // One frame (update and offscreen render) of each screen, as the player meets it: the screen
 // is reached with the same input script the screenshot comparison uses, then frames are
 // timed one by one (median and p99 counters; run with --benchmark_repetitions for spread).
-// A dragged block or piece moves every timed frame; the wheel is timed while it turns.
-// Each screen at 540x960 and 1080x1920.
+// A dragged block or piece moves every timed frame; the wheel is timed while it turns, and
+// while its dialog opens (the dim fading in over the screen).
+// Each screen at 540x960 and 1080x1920. draw_calls: the median SDL draw calls of a frame.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,7 @@
 #include "platform/engine/time.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input/input_script.h"
+#include "platform/render/frame_renderer.h"
 #include "platform/services/app_info.h"
 #include "platform/storage/player_prefs.h"
 
@@ -37,7 +39,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct ScreenCase {
-  const char* script;  // tests/platform/render/screens/<script>.txt, its quit line ignored
+  // tests/platform/render/screens/<script>.txt (or a path from the source tree's root, such
+  // as bench/screens/x), its quit line ignored
+  const char* script;
   int firstTimedFrame;
   int timedFrames;
   bool drag = false;  // the pointer is held down: move it back and forth every timed frame
@@ -50,7 +54,9 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 std::string ScriptWithoutQuit(const std::string& name) {
-  std::ifstream in(std::string(PT_TEST_DATA_DIR) + "/platform/render/screens/" + name + ".txt");
+  std::ifstream in(name.find('/') == std::string::npos
+                       ? std::string(PT_TEST_DATA_DIR) + "/platform/render/screens/" + name + ".txt"
+                       : std::string(PT_TEST_DATA_DIR) + "/../" + name + ".txt");
   std::stringstream out;
   std::string line;
   while (std::getline(in, line)) {
@@ -72,7 +78,9 @@ void TimeScreen(benchmark::State& state, const ScreenCase& c) {
   }
   std::ifstream config(DefaultConfigPath());
   Application::SetConfig(nlohmann::ordered_json::parse(config, nullptr, false));
-  fs::path dir = fs::temp_directory_path() / ("pt-bench-screen-" + std::string(c.script));
+  std::string folder = c.script;
+  std::replace(folder.begin(), folder.end(), '/', '-');
+  fs::path dir = fs::temp_directory_path() / ("pt-bench-screen-" + folder);
   fs::remove_all(dir);
   fs::create_directories(dir);
   Application::SetPersistentDataPath(dir.string());
@@ -90,7 +98,7 @@ void TimeScreen(benchmark::State& state, const ScreenCase& c) {
     SceneManager::LoadSceneImmediate(FirstSceneName());
     while (Time::frameCount() < c.firstTimedFrame) engine.Step();
 
-    std::vector<double> frameMs;
+    std::vector<double> frameMs, drawCalls;
     int i = 0;
     float k = width / 540.0f;
     for (auto _ : state) {
@@ -105,10 +113,12 @@ void TimeScreen(benchmark::State& state, const ScreenCase& c) {
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
               .count();
       frameMs.push_back(ms);
+      drawCalls.push_back(FrameRenderer::lastDrawCalls());
       state.SetIterationTime(ms / 1000);
     }
     state.counters["median_ms"] = Percentile(frameMs, 0.5);
     state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+    state.counters["draw_calls"] = Percentile(drawCalls, 0.5);
     backend.Detach();
   }
   Audio::Shutdown();
@@ -131,7 +141,9 @@ SCREEN_BENCHMARK(Hub, {"hub", 300, 600});
 SCREEN_BENCHMARK(UnblockPlayDragging, {"unblock_play", 344, 600, true, 324, 610, 0, 30});
 SCREEN_BENCHMARK(BlockPuzzleDragging, {"block_board", 306, 600, true, 270, 500, 60, 30});
 SCREEN_BENCHMARK(FaceShop, {"face_shop", 300, 600});
+SCREEN_BENCHMARK(LuckyWheelOpening, {"lucky_wheel", 141, 20});
 SCREEN_BENCHMARK(LuckyWheelDialog, {"lucky_wheel", 300, 600});
 SCREEN_BENCHMARK(LuckyWheelTurning, {"lucky_wheel_turning", 590, 240});
+SCREEN_BENCHMARK(PhysicsBallRolling, {"bench/screens/physics_play", 320, 120});
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "economy/text_money.h"
 #include "economy/wheel_art.h"
 #include "platform/engine/templates.h"
+#include "platform/render/cached_layer.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/keep_clear.h"
 #include "platform/ui/button.h"
@@ -117,6 +118,8 @@ std::unique_ptr<GameObject> EconomyViews::BuildMenuLuckyWheel(int slotCount,
   Image* face = UiStyle::AddImage(stage, "Wheel", {diameter, diameter}, Color::White(),
                                   Sprites::Get(WheelArt::Face(slotCount)));
   face->raycastTarget = false;
+  // the face and its slots turn as one picture, drawn once
+  face->gameObject()->AddComponent<CachedLayer>()->round = true;
   auto* wheel = root->AddComponent<LuckyWheelController>();
   wheel->wheelObject = face->gameObject();
   wheel->maxItems = slotCount;
@@ -147,6 +150,7 @@ std::unique_ptr<GameObject> EconomyViews::BuildMenuLuckyWheel(int slotCount,
   Image* ring = UiStyle::AddImage(stage, "Ring", {diameter * 1.04f, diameter * 1.04f},
                                   Color::White(), Sprites::Get(WheelArt::Ring()));
   ring->raycastTarget = false;
+  ring->gameObject()->AddComponent<CachedLayer>()->round = true;
   auto* ringGroup = ring->gameObject()->AddComponent<CanvasGroup>();
   ringGroup->alpha = 0;
   ringGroup->blocksRaycasts = false;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/render/render_device.h"
+#include "platform/render/translucent_fill.h"
 #include "platform/render/turned_quads.h"
 
 namespace {
@@ -96,6 +98,10 @@ void DrawList::Finish(Command& c, float x0, float y0, float x1, float y1) {
   h = MixValue(h, c.flip);
   h = MixValue(h, c.clipped);
   if (c.clipped) h = MixValue(h, c.clip);
+  if (c.kind == Kind::Turned) {
+    h = MixValue(h, c.map);
+    h = MixValue(h, c.round);
+  }
   if (c.vertexCount > 0) {
     h = Mix(h, &vertices_[c.firstVertex], sizeof(SDL_Vertex) * c.vertexCount);
     h = Mix(h, &indices_[c.firstIndex], sizeof(int) * c.indexCount);
@@ -144,6 +150,65 @@ void DrawList::Geometry(SDL_Texture* texture, uint64_t textureId, const SDL_Vert
   Finish(c, x0, y0, x1, y1);
 }
 
+void DrawList::Turned(SDL_Texture* texture, uint64_t textureId, const TurnedImage* image,
+                      const Affine2& texelToPixels, int width, int height, bool round,
+                      SDL_Color color) {
+  if (width <= 0 || height <= 0) return;
+  Command& c = Add(Kind::Turned);
+  c.texture = texture;
+  c.textureId = textureId;
+  c.image = image;
+  c.map = texelToPixels;
+  c.src = {0, 0, width, height};
+  c.round = round;
+  c.color = color;
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  float x0, y0, x1, y1;
+  if (round) {
+    // a turned disc covers the same pixels at any angle
+    Vec2 centre = c.map.Apply({w / 2, h / 2});
+    float radius = std::max(w, h) / 2 * std::hypot(c.map.a, c.map.b);
+    x0 = centre.x - radius, x1 = centre.x + radius, y0 = centre.y - radius, y1 = centre.y + radius;
+  } else {
+    const Vec2 corners[4] = {c.map.Apply({0, 0}), c.map.Apply({w, 0}), c.map.Apply({0, h}),
+                             c.map.Apply({w, h})};
+    x0 = x1 = corners[0].x, y0 = y1 = corners[0].y;
+    for (const Vec2& p : corners) {
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+  }
+  Finish(c, x0, y0, x1, y1);
+}
+
+uint64_t DrawList::Hash() const {
+  return PrefixHash(commands_.size());
+}
+
+uint64_t DrawList::PrefixHash(size_t count) const {
+  uint64_t h = 1469598103934665603ull;
+  for (size_t i = 0; i < count && i < commands_.size(); ++i) h = MixValue(h, commands_[i].hash);
+  return h;
+}
+
+int64_t DrawList::CoveredPixels(size_t begin, size_t end, const SDL_Rect& area) const {
+  int64_t pixels = 0;
+  for (size_t i = begin; i < end && i < commands_.size(); ++i) {
+    SDL_Rect overlap;
+    if (commands_[i].bounds.w > 0 && SDL_IntersectRect(&commands_[i].bounds, &area, &overlap))
+      pixels += static_cast<int64_t>(overlap.w) * overlap.h;
+  }
+  return pixels;
+}
+
+size_t DrawList::CommonPrefix(const DrawList& other) const {
+  size_t n = 0;
+  while (n < commands_.size() && n < other.commands_.size() &&
+         commands_[n].hash == other.commands_[n].hash)
+    ++n;
+  return n;
+}
+
 bool DrawList::Damage(const DrawList& previous, int width, int height,
                       std::vector<SDL_Rect>& out) const {
   out.clear();
@@ -186,8 +251,20 @@ bool DrawList::Damage(const DrawList& previous, int width, int height,
   return true;
 }
 
-void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* area) const {
-  for (const Command& c : commands_) {
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* area, bool firstReplaces) const {
+  ReplayCommands(renderer, area, firstReplaces, 0, commands_.size());
+}
+
+void DrawList::ReplayRange(SDL_Renderer* renderer, const SDL_Rect* area, size_t begin, size_t end,
+                           bool firstReplaces) const {
+  ReplayCommands(renderer, area, firstReplaces, begin, std::min(end, commands_.size()));
+}
+
+void DrawList::ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool firstReplaces,
+                              size_t begin, size_t end) const {
+  for (size_t i = begin; i < end; ++i) {
+    const Command& c = commands_[i];
+    const bool replaces = firstReplaces && i == 0;
     SDL_Rect clip;
     if (area) {
       if (!Overlaps(c.bounds, *area)) continue;
@@ -199,16 +276,27 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* area) const {
     }
     switch (c.kind) {
       case Kind::Fill:
+        if (!replaces && TranslucentFill::Draw(renderer, c.dst, c.color,
+                                               area ? &clip : (c.clipped ? &c.clip : nullptr)))
+          break;
         // an opaque fill needs no blending, which the software renderer pays per pixel
-        SDL_SetRenderDrawBlendMode(renderer,
-                                   c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(
+            renderer, c.color.a == 255 || replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
         SDL_RenderFillRectF(renderer, &c.dst);
+        RenderDevice::CountDrawCalls();
         break;
       case Kind::Copy:
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        if (replaces) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, 0, nullptr, c.flip);
+        RenderDevice::CountDrawCalls();
+        if (replaces) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        break;
+      case Kind::Turned:
+        TurnedQuads::DrawImage(renderer, c.texture, c.image, c.map, c.src.w, c.src.h, c.round,
+                               c.color, area ? &clip : (c.clipped ? &c.clip : nullptr));
         break;
       case Kind::Geometry:
         if (TurnedQuads::Draw(renderer, c.texture, &vertices_[c.firstVertex], c.vertexCount,
@@ -228,6 +316,7 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* area) const {
           }
           SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
+        RenderDevice::CountDrawCalls();
         SDL_RenderGeometry(renderer, c.texture, &vertices_[c.firstVertex], c.vertexCount,
                            &indices_[c.firstIndex], c.indexCount);
         break;

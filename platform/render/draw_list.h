@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/affine.h"
+
+struct TurnedImage;
+
 class DrawList {
  public:
   void Clear();
@@ -23,17 +27,36 @@ class DrawList {
   void Geometry(SDL_Texture* texture, uint64_t textureId, const SDL_Vertex* vertices,
                 int vertexCount, const int* indices, int indexCount);
 
+  // A whole picture turned (and moved) by `texelToPixels`; drawn by our own rotation on the
+  // software renderer (`image` holds its pixels), by the renderer itself on a GPU.
+  void Turned(SDL_Texture* texture, uint64_t textureId, const TurnedImage* image,
+              const Affine2& texelToPixels, int width, int height, bool round, SDL_Color color);
+
   size_t size() const { return commands_.size(); }
+  // Of every command, in order: equal for frames that draw the same.
+  uint64_t Hash() const;
 
   // The pixel rectangles of a `width` x `height` view in which this frame can differ from
   // `previous`; empty when the frames are the same. False when everything must be redrawn
   // (the order of drawing changed).
   bool Damage(const DrawList& previous, int width, int height, std::vector<SDL_Rect>& out) const;
-  // Draws the commands that touch `area` (nullptr: all), clipped to it.
-  void Replay(SDL_Renderer* renderer, const SDL_Rect* area) const;
+  // Draws the commands that touch `area` (nullptr: all), clipped to it. `firstReplaces`: the
+  // first command overwrites what is under it (a layer's background, kept as it is drawn).
+  void Replay(SDL_Renderer* renderer, const SDL_Rect* area, bool firstReplaces = false) const;
+  // The same for commands [begin, end) only.
+  void ReplayRange(SDL_Renderer* renderer, const SDL_Rect* area, size_t begin, size_t end,
+                   bool firstReplaces = false) const;
+  // How many leading commands this list and `other` share, in order: their pixels are the
+  // same after drawing those.
+  size_t CommonPrefix(const DrawList& other) const;
+  // The pixels commands [begin, end) touch within `area`, summed over the commands: about
+  // what drawing them there costs.
+  int64_t CoveredPixels(size_t begin, size_t end, const SDL_Rect& area) const;
+  // Of the first `count` commands (at most size()).
+  uint64_t PrefixHash(size_t count) const;
 
  private:
-  enum class Kind : uint8_t { Fill, Copy, Geometry };
+  enum class Kind : uint8_t { Fill, Copy, Geometry, Turned };
   struct Command {
     Kind kind = Kind::Fill;
     SDL_Color color{};
@@ -45,10 +68,15 @@ class DrawList {
     bool clipped = false;
     SDL_Rect clip{};
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-    SDL_Rect bounds{};  // the pixels it can touch, within its clip
-    uint64_t hash = 0;  // of everything that decides its pixels
+    const TurnedImage* image = nullptr;  // Turned: pixels for the software renderer
+    Affine2 map;                         // Turned: texel to pixel
+    bool round = false;                  // Turned: only the disc inscribed in src shows
+    SDL_Rect bounds{};                   // the pixels it can touch, within its clip
+    uint64_t hash = 0;                   // of everything that decides its pixels
   };
   Command& Add(Kind kind);
+  void ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool firstReplaces,
+                      size_t begin, size_t end) const;
   void Finish(Command& c, float x0, float y0, float x1, float y1);
 
   std::vector<Command> commands_;

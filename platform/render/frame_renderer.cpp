@@ -6,6 +6,8 @@
 
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
+#include "platform/render/backdrop.h"
+#include "platform/render/cached_layer.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/painter.h"
@@ -26,6 +28,13 @@ void CollectRenderers(GameObject* object, std::vector<Renderer2D*>& out) {
   for (auto& child : object->children()) CollectRenderers(child.get(), out);
 }
 
+bool IsUnder(const GameObject* object, const GameObject* root) {
+  for (const GameObject* o = object; o; o = o->parent()) {
+    if (o == root) return true;
+  }
+  return false;
+}
+
 // What the target shows: the list it was last drawn from.
 struct Drawn {
   DrawList lists[2];
@@ -35,6 +44,8 @@ struct Drawn {
   uint64_t generation = 0;
   int width = 0, height = 0;
   std::vector<SDL_Rect> damage;
+  Backdrop backdrop;
+  int drawCalls = 0;
 };
 
 Drawn& State() {
@@ -65,7 +76,22 @@ void Record(DrawList& list, int width, int height) {
 
   float scale = Canvas::ScaleFactor();
   bool clipping = false;
-  for (const UiNode& node : UiTree::Collect()) {
+  const std::vector<UiNode> nodes = UiTree::Collect();
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const UiNode& node = nodes[i];
+    if (auto* layer = node.graphic->GetComponent<CachedLayer>(); layer && layer->enabled()) {
+      size_t end = i + 1;
+      while (end < nodes.size() && IsUnder(nodes[end].graphic->gameObject(), layer->gameObject()))
+        ++end;
+      if (clipping) {
+        painter.SetClip(nullptr);
+        clipping = false;
+      }
+      if (layer->Record(list, nodes, i, end, scale)) {
+        i = end - 1;
+        continue;
+      }
+    }
     if (node.clipped) {
       painter.SetClip(&node.clip);
       clipping = true;
@@ -82,10 +108,21 @@ void Record(DrawList& list, int width, int height) {
 
 void FrameRenderer::Invalidate() {
   State().valid = false;
+  // the kept copies are target textures too
+  RenderDevice::TargetsLost();
+  State().backdrop.Forget();
+}
+
+int FrameRenderer::lastDrawCalls() {
+  return State().drawCalls;
 }
 
 bool FrameRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   RenderDevice::Bind(renderer);
+  RenderDevice::ResetDrawCalls();
+  struct Counted {
+    ~Counted() { State().drawCalls = RenderDevice::drawCalls(); }
+  } counted;
   Screen::SetViewSize(width, height);
   Drawn& s = State();
   DrawList& list = s.lists[s.current];
@@ -104,10 +141,11 @@ bool FrameRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   s.width = width;
   s.height = height;
   s.current = 1 - s.current;
-  if (!partial) {
-    list.Replay(renderer, nullptr);
-    return true;
+  if (partial && s.damage.empty()) {
+    s.backdrop.Unused();
+    return false;
   }
-  for (const SDL_Rect& area : s.damage) list.Replay(renderer, &area);
-  return !s.damage.empty();
+  s.backdrop.Draw(renderer, list, list.CommonPrefix(previous), partial ? &s.damage : nullptr, width,
+                  height);
+  return true;
 }

@@ -12,6 +12,8 @@ class FrameRenderer {
   // Binds `renderer`, sets the view size and draws; the caller presents. False when the
   // frame was the same as the last one and nothing was drawn.
   static bool Render(SDL_Renderer* renderer, int width, int height);
+  // SDL draw calls the last Render made (none for an unchanged frame).
+  static int lastDrawCalls();
   // The target lost its pixels (or another one is drawn into): the next frame is drawn whole.
   static void Invalidate();
 };

@@ -9,6 +9,8 @@ namespace {
 SDL_Renderer* bound = nullptr;
 bool boundIsSoftware = false;
 uint64_t currentGeneration = 1;
+int drawCallCount = 0;
+uint64_t currentTargetsEpoch = 1;
 }  // namespace
 
 void RenderDevice::Bind(SDL_Renderer* renderer) {
@@ -30,6 +32,26 @@ bool RenderDevice::software() {
 
 uint64_t RenderDevice::generation() {
   return currentGeneration;
+}
+
+void RenderDevice::TargetsLost() {
+  ++currentTargetsEpoch;
+}
+
+uint64_t RenderDevice::targetsEpoch() {
+  return currentTargetsEpoch;
+}
+
+void RenderDevice::CountDrawCalls(int calls) {
+  drawCallCount += calls;
+}
+
+int RenderDevice::drawCalls() {
+  return drawCallCount;
+}
+
+void RenderDevice::ResetDrawCalls() {
+  drawCallCount = 0;
 }
 
 bool RenderDevice::EnsureTextReady() {

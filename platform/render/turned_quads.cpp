@@ -4,16 +4,30 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
 
 namespace {
+
+// Of one row of a turned picture: the pixels it covers, less an empty middle.
+struct RowSpan {
+  int from = 0, to = 0, holeFrom = 0, holeTo = 0;
+};
 
 struct Scratch {
   SDL_Texture* texture = nullptr;
   uint64_t generation = 0;
   int width = 0, height = 0;
   std::vector<SDL_Vertex> shifted;
+  // what our own rotation writes, then blends from
+  SDL_Texture* stream = nullptr;
+  uint64_t streamGeneration = 0;
+  int streamWidth = 0, streamHeight = 0;
+  std::vector<RowSpan> spans;
 };
 
 Scratch& S() {
@@ -40,6 +54,122 @@ SDL_Texture* ScratchFor(SDL_Renderer* renderer, int w, int h) {
       SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, s.width, s.height);
   if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
   return s.texture;
+}
+
+// A streaming texture at least `w` x `h`, kept for the bound renderer.
+SDL_Texture* StreamFor(SDL_Renderer* renderer, int w, int h) {
+  Scratch& s = S();
+  const bool current = s.stream && s.streamGeneration == RenderDevice::generation();
+  if (current && s.streamWidth >= w && s.streamHeight >= h) return s.stream;
+  if (current) SDL_DestroyTexture(s.stream);
+  s.streamWidth = std::max(w, current ? s.streamWidth : 0);
+  s.streamHeight = std::max(h, current ? s.streamHeight : 0);
+  s.streamGeneration = RenderDevice::generation();
+  s.stream = SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_STREAMING,
+                               s.streamWidth, s.streamHeight);
+  if (s.stream) SDL_SetTextureBlendMode(s.stream, SDL_BLENDMODE_BLEND);
+  return s.stream;
+}
+
+#if !defined(__SSE2__)
+// a + (b - a) * f / 256 on all four channels at once, f in [0, 256)
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
+  const uint32_t g = 256 - f;
+  uint32_t rb = (((a & 0xff00ffu) * g + (b & 0xff00ffu) * f) >> 8) & 0xff00ffu;
+  uint32_t ag = (((a >> 8) & 0xff00ffu) * g + ((b >> 8) & 0xff00ffu) * f) & 0xff00ff00u;
+  return rb | ag;
+}
+#endif
+
+// 65536 * 255 / a: undoes premultiplication with a multiply and a shift
+struct Reciprocals {
+  uint32_t of[256];
+  Reciprocals() {
+    of[0] = 0;
+    for (uint32_t a = 1; a < 256; ++a) of[a] = (255u << 16) / a;
+  }
+};
+
+inline uint32_t Straight(uint32_t p, const Reciprocals& r) {
+  uint32_t a = p >> 24;
+  if (a == 255 || a == 0) return p;
+  auto channel = [&](int shift) {
+    return std::min<uint32_t>(255, (((p >> shift) & 0xff) * r.of[a]) >> 16) << shift;
+  };
+  return (a << 24) | channel(16) | channel(8) | channel(0);
+}
+
+inline uint32_t Modulate(uint32_t p, SDL_Color c) {
+  uint32_t a = ((p >> 24) * c.a + 127) / 255, r = (((p >> 16) & 0xff) * c.r + 127) / 255;
+  uint32_t g = (((p >> 8) & 0xff) * c.g + 127) / 255, b = ((p & 0xff) * c.b + 127) / 255;
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// The bilinear sample at 16.16 texel position (fu, fv), premultiplied; the texel and the
+// ones right of and below it must exist.
+inline uint32_t Bilinear(const uint32_t* texels, int stride, int32_t fu, int32_t fv) {
+  const uint32_t* t = texels + static_cast<size_t>(fv >> 16) * stride + (fu >> 16);
+#if defined(__SSE2__)
+  // a + (b - a) * f >> 7 per 16-bit channel: 7-bit weights keep the products within 16 bits
+  const __m128i fx = _mm_set1_epi16(static_cast<short>((static_cast<uint32_t>(fu) >> 9) & 0x7f));
+  const __m128i fy = _mm_set1_epi16(static_cast<short>((static_cast<uint32_t>(fv) >> 9) & 0x7f));
+  const __m128i zero = _mm_setzero_si128();
+  __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t)), zero);
+  __m128i bottom =
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + stride)), zero);
+  __m128i column =
+      _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), fy), 7));
+  __m128i right = _mm_srli_si128(column, 8);
+  __m128i mixed =
+      _mm_add_epi16(column, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, column), fx), 7));
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+#else
+  const uint32_t fx = (static_cast<uint32_t>(fu) >> 8) & 0xff;
+  const uint32_t fy = (static_cast<uint32_t>(fv) >> 8) & 0xff;
+  return Lerp(Lerp(t[0], t[1], fx), Lerp(t[stride], t[stride + 1], fx), fy);
+#endif
+}
+
+// The steps [first, last) of a row starting at 16.16 position `f` and stepping by `d` whose
+// texel lies in [0, limit), within [0, count).
+void Inside(int64_t f, int64_t d, int64_t limit, int count, int& first, int& last) {
+  // f + i * d >= 0 and f + i * d < limit * 65536
+  const int64_t end = limit << 16;
+  if (d == 0) {
+    if (f < 0 || f >= end) last = first;
+    return;
+  }
+  auto ceilDiv = [](int64_t a, int64_t b) {
+    return a / b + ((a % b != 0) && ((a > 0) == (b > 0)));
+  };
+  int64_t lo, hi;  // i in [lo, hi)
+  if (d > 0) {
+    lo = ceilDiv(-f, d);
+    hi = ceilDiv(end - f, d);
+  } else {
+    lo = ceilDiv(f - end + 1, -d);
+    hi = ceilDiv(f + 1, -d);
+  }
+  first = static_cast<int>(std::clamp<int64_t>(std::max<int64_t>(lo, first), 0, count));
+  last = static_cast<int>(std::clamp<int64_t>(std::min<int64_t>(hi, last), first, count));
+}
+
+// One row of bilinear samples at 16.16 texel positions (fu, fv) stepping by (du, dv), as
+// straight ARGB. Samples needing a texel outside [0, lastX] x [0, lastY] give transparent
+// pixels (the picture's margin is transparent anyway).
+void SampleRow(const uint32_t* texels, int stride, unsigned lastX, unsigned lastY, int32_t fu,
+               int32_t fv, int32_t du, int32_t dv, uint32_t* out, int count,
+               const Reciprocals& reciprocals) {
+  int first = 0, last = count;
+  Inside(fu, du, lastX, count, first, last);
+  Inside(fv, dv, lastY, count, first, last);
+  std::fill(out, out + first, 0u);
+  std::fill(out + last, out + count, 0u);
+  fu += du * first;
+  fv += dv * first;
+  for (int i = first; i < last; ++i, fu += du, fv += dv) {
+    out[i] = Straight(Bilinear(texels, stride, fu, fv), reciprocals);
+  }
 }
 
 bool SameColor(SDL_Color a, SDL_Color b) {
@@ -96,5 +226,198 @@ bool TurnedQuads::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
   SDL_SetTextureAlphaMod(scratch, color.a);
   SDL_Rect dst{left, top, w, h};
   SDL_RenderCopy(renderer, scratch, &area, &dst);
+  RenderDevice::CountDrawCalls(3);
   return true;
+}
+
+void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
+  width = w;
+  height = h;
+  float nearest2 = static_cast<float>(w) * w + static_cast<float>(h) * h;
+  float nearestSeen2 = nearest2;
+  pixels.resize(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb) +
+                                                        static_cast<size_t>(y) * pitch);
+    uint32_t* out = &pixels[static_cast<size_t>(y) * w];
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = row[x], a = p >> 24;
+      if (a != 255) {
+        const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2;
+        const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2;
+        nearestSeen2 = std::min(nearestSeen2, dx * dx + dy * dy);
+      }
+      if (a != 0) {
+        const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2;
+        const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2;
+        nearest2 = std::min(nearest2, dx * dx + dy * dy);
+      }
+      if (a == 255 || a == 0) {
+        out[x] = a ? p : 0;
+        continue;
+      }
+      auto times = [&](int shift) { return ((((p >> shift) & 0xff) * a + 127) / 255) << shift; };
+      out[x] = (a << 24) | times(16) | times(8) | times(0);
+    }
+  }
+  hollow = std::sqrt(nearest2);
+  solid = std::sqrt(nearestSeen2);
+}
+
+void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const TurnedImage* image,
+                            const Affine2& map, int width, int height, bool round, SDL_Color color,
+                            const SDL_Rect* clip) {
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  const float scale = std::hypot(map.a, map.b);
+  const Vec2 centre = map.Apply({w / 2, h / 2});
+  if (!IsSoftware(renderer) || !image || image->width != width || image->height != height) {
+    if (!texture) return;
+    SDL_RenderSetClipRect(renderer, clip);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_FRect dst{centre.x - w * scale / 2, centre.y - h * scale / 2, w * scale, h * scale};
+    SDL_Rect src{0, 0, width, height};
+    double degrees = std::atan2(map.b, map.a) * 180 / 3.14159265358979;
+    SDL_RenderCopyExF(renderer, texture, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    RenderDevice::CountDrawCalls();
+    return;
+  }
+  Affine2 toTexels;
+  if (!map.Invert(toTexels)) return;
+
+  // the pixels it covers, within the clip
+  float x0, y0, x1, y1;
+  const float radius = std::max(w, h) / 2 * scale + 1;
+  if (round) {
+    x0 = centre.x - radius, x1 = centre.x + radius, y0 = centre.y - radius, y1 = centre.y + radius;
+  } else {
+    const Vec2 corners[4] = {map.Apply({0, 0}), map.Apply({w, 0}), map.Apply({0, h}),
+                             map.Apply({w, h})};
+    x0 = x1 = corners[0].x, y0 = y1 = corners[0].y;
+    for (const Vec2& p : corners) {
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+  }
+  SDL_Rect area{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+  area.w = static_cast<int>(std::ceil(x1)) - area.x;
+  area.h = static_cast<int>(std::ceil(y1)) - area.y;
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer, &view);
+  view.x = view.y = 0;
+  if (!SDL_IntersectRect(&area, &view, &area)) return;
+  if (clip && !SDL_IntersectRect(&area, clip, &area)) return;
+  SDL_Texture* stream = StreamFor(renderer, area.w, area.h);
+  if (!stream) return;
+  SDL_Rect locked{0, 0, area.w, area.h};
+  void* out = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(stream, &locked, &out, &pitch) != 0) return;
+
+  static const Reciprocals reciprocals;
+  const bool tinted = !SameColor(color, {255, 255, 255, 255});
+  const bool fadedOnly = tinted && color.r == 255 && color.g == 255 && color.b == 255;
+  const uint32_t* texels = image->pixels.data();
+  const int stride = image->width;
+  const unsigned lastX = static_cast<unsigned>(width - 1),
+                 lastY = static_cast<unsigned>(height - 1);
+  auto rowOf = [&](int row) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) +
+                                       static_cast<size_t>(row) * pitch);
+  };
+  // Each row's covered span, less the empty middle of a ring; the rest is cleared.
+  const float hole = round && image->hollow > 2 ? (image->hollow - 2) * scale : 0;
+  std::vector<RowSpan>& spans = S().spans;
+  spans.assign(static_cast<size_t>(area.h), {});
+  for (int row = 0; row < area.h; ++row) {
+    uint32_t* dst = rowOf(row);
+    RowSpan& span = spans[static_cast<size_t>(row)];
+    span = {area.x, area.x + area.w, 0, 0};
+    if (round) {
+      const float dy = static_cast<float>(area.y + row) + 0.5f - centre.y;
+      const float half2 = radius * radius - dy * dy;
+      const float half = half2 > 0 ? std::sqrt(half2) : 0;
+      span.from = std::max(span.from, static_cast<int>(std::floor(centre.x - half)));
+      span.to = std::min(span.to, static_cast<int>(std::ceil(centre.x + half)));
+      if (const float inner2 = hole * hole - dy * dy; inner2 > 0) {
+        const float inner = std::sqrt(inner2);
+        span.holeFrom = std::max(span.from, static_cast<int>(std::ceil(centre.x - inner)));
+        span.holeTo = std::min(span.to, static_cast<int>(std::floor(centre.x + inner)));
+      }
+    }
+    if (span.to <= span.from) {
+      std::fill(dst, dst + area.w, 0u);
+      span = {};
+      continue;
+    }
+    std::fill(dst, dst + (span.from - area.x), 0u);
+    std::fill(dst + (span.to - area.x), dst + area.w, 0u);
+    if (span.holeTo > span.holeFrom)
+      std::fill(dst + (span.holeFrom - area.x), dst + (span.holeTo - area.x), 0u);
+  }
+  const int32_t du = static_cast<int32_t>(std::lround(toTexels.a * 65536));
+  const int32_t dv = static_cast<int32_t>(std::lround(toTexels.b * 65536));
+  auto sample = [&](int row, int from, int to) {
+    if (to <= from) return;
+    // texel coordinates of the first pixel's centre, less half a texel: 16.16 fixed point
+    const float px = static_cast<float>(from) + 0.5f;
+    const float py = static_cast<float>(area.y + row) + 0.5f;
+    const float u = toTexels.a * px + toTexels.c * py + toTexels.tx - 0.5f;
+    const float v = toTexels.b * px + toTexels.d * py + toTexels.ty - 0.5f;
+    uint32_t* out = rowOf(row) + (from - area.x);
+    SampleRow(texels, stride, lastX, lastY, static_cast<int32_t>(std::lround(u * 65536)),
+              static_cast<int32_t>(std::lround(v * 65536)), du, dv, out, to - from, reciprocals);
+    if (fadedOnly) {
+      // a fade (the ring of lights going out) scales alpha alone
+      for (int i = 0; i < to - from; ++i) {
+        const uint32_t p = out[i];
+        out[i] = (p & 0xffffffu) | ((((p >> 24) * color.a + 127) / 255) << 24);
+      }
+    } else if (tinted) {
+      for (int i = 0; i < to - from; ++i) out[i] = Modulate(out[i], color);
+    }
+  };
+  for (int row = 0; row < area.h; ++row) {
+    const RowSpan& span = spans[static_cast<size_t>(row)];
+    if (span.holeTo > span.holeFrom) {
+      sample(row, span.from, span.holeFrom);
+      sample(row, span.holeTo, span.to);
+    } else {
+      sample(row, span.from, span.to);
+    }
+  }
+  SDL_UnlockTexture(stream);
+  SDL_RenderSetClipRect(renderer, clip);
+  SDL_SetTextureColorMod(stream, 255, 255, 255);
+  SDL_SetTextureAlphaMod(stream, 255);
+  // The square in the middle of a disc needs no blending: a ring's empty middle is left
+  // out, a face's opaque middle copied as it is; only the rest is blended.
+  const bool opaqueMiddle = hole <= 0 && round && !tinted && image->solid > 2;
+  const float middleRadius = opaqueMiddle ? (image->solid - 2) * scale : hole;
+  const int inner = static_cast<int>(middleRadius / 1.4143f) - 1;
+  SDL_Rect middle{static_cast<int>(std::ceil(centre.x)) - inner,
+                  static_cast<int>(std::ceil(centre.y)) - inner, 2 * inner, 2 * inner};
+  if (inner < 16 || !SDL_IntersectRect(&middle, &area, &middle)) {
+    SDL_RenderCopy(renderer, stream, &locked, &area);
+    RenderDevice::CountDrawCalls();
+    return;
+  }
+  const SDL_Rect parts[4] = {
+      {area.x, area.y, area.w, middle.y - area.y},                                   // above
+      {area.x, middle.y + middle.h, area.w, area.y + area.h - middle.y - middle.h},  // below
+      {area.x, middle.y, middle.x - area.x, middle.h},                               // left
+      {middle.x + middle.w, middle.y, area.x + area.w - middle.x - middle.w, middle.h}};
+  if (opaqueMiddle) {
+    SDL_Rect from{middle.x - area.x, middle.y - area.y, middle.w, middle.h};
+    SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, stream, &from, &middle);
+    SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_BLEND);
+    RenderDevice::CountDrawCalls();
+  }
+  for (const SDL_Rect& part : parts) {
+    if (part.w <= 0 || part.h <= 0) continue;
+    SDL_Rect from{part.x - area.x, part.y - area.y, part.w, part.h};
+    SDL_RenderCopy(renderer, stream, &from, &part);
+    RenderDevice::CountDrawCalls();
+  }
 }

@@ -6,6 +6,24 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/affine.h"
+
+// A picture kept in memory for turning it on the CPU: ARGB with alpha premultiplied, so
+// that filtering mixes its edges with nothing rather than with black.
+struct TurnedImage {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  // Texels nearer the centre than this are all transparent (the middle of a ring).
+  float hollow = 0;
+  // Texels nearer the centre than this are all opaque (the face of a wheel).
+  float solid = 0;
+  // From straight ARGB rows `pitch` bytes apart.
+  void Assign(const void* argb, int width, int height, int pitch);
+};
+
 class TurnedQuads {
  public:
   // Draws the triangles of `texture` (one colour on every vertex) through the scratch
@@ -13,4 +31,12 @@ class TurnedQuads {
   // renderer, vertex colours that differ, no scratch texture): the caller draws directly.
   static bool Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
                    int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip);
+  // A whole `width` x `height` picture placed by `texelToPixels` (a turn, a move, a uniform
+  // scale), tinted by `color`, clipped to `clip` (nullptr: the view). On the software
+  // renderer our own rotation samples `image` with bilinear filtering, row by row over only
+  // the pixels it covers (the inscribed disc when `round`), and blends the result as one
+  // straight copy; on a GPU the renderer turns `texture` itself in one call.
+  static void DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const TurnedImage* image,
+                        const Affine2& texelToPixels, int width, int height, bool round,
+                        SDL_Color color, const SDL_Rect* clip);
 };

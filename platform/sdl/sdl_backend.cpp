@@ -219,6 +219,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       if (engine_) engine_->SetApplicationPaused(false);
       break;
     case SDL_WINDOWEVENT:
+      repaint_ = true;  // exposed, resized, shown again
       // on the desktop, the player's attention is the window's focus
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine_)
         engine_->SetApplicationPaused(true);
@@ -308,8 +309,12 @@ void SdlBackend::RenderFrame() {
   }
   if (!target_) return;
   SDL_SetRenderTarget(renderer_, target_);
-  FrameRenderer::Render(renderer_, viewW_, viewH_);
+  bool drawn = FrameRenderer::Render(renderer_, viewW_, viewH_);
   SDL_SetRenderTarget(renderer_, nullptr);
+  // an unchanged frame costs the window nothing either: it keeps showing the last one
+  if (!drawn && !repaint_) return;
+  repaint_ = false;
+  RenderDevice::CountDrawCalls(2);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 28, 35, 51, 255);  // the bars
   SDL_RenderClear(renderer_);

@@ -57,6 +57,7 @@ class SdlBackend {
   bool videoStarted_ = false;
   int drawnOrientation_ = 0;  // the Screen orientation the window was last shaped for
   bool resizedByPlayer_ = false;
+  bool repaint_ = true;  // the window must show the view again though the view is unchanged
   int ownWidth_ = 0, ownHeight_ = 0;  // the last size this backend set itself
   std::function<void()> inputSource_;
 };

@@ -128,3 +128,34 @@ TEST_F(UiTest, AFrameNeedingMoreScaledCopiesThanTheBudgetStillDrawsEveryQuad) {
   engine->Step();
   EXPECT_TRUE(Near(PixelAtCanvas({0, 0}), {0, 0, 1, 1}));
 }
+
+TEST_F(RetainedDrawingTest, TheScreenUnderAChangeIsPutBackFromOneCopyNotBlendedAgain) {
+  // forty translucent layers under a small square that moves every frame
+  GameObject* canvas = MakeCanvas();
+  std::vector<Image*> layers;
+  for (int i = 0; i < 40; ++i)
+    layers.push_back(MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f}));
+  Image* square = MakeImage(canvas, {-200, 0}, {60, 60}, kRed);
+  ASSERT_TRUE(Render());
+  const Uint32 background = Pixel(10, 10);
+  auto moveTo = [&](float x) {
+    square->GetComponent<RectTransform>()->anchoredPosition = {x, 0};
+    return Render();
+  };
+  ASSERT_TRUE(moveTo(-100));
+  const int blendedAgain = FrameRenderer::lastDrawCalls();
+  EXPECT_GT(blendedAgain, 40);
+
+  constexpr Uint32 kScribble = 0xff123456;
+  Pixel(10, 10) = kScribble;
+  for (float x = 0; x <= 200; x += 20) ASSERT_TRUE(moveTo(x));  // the copy is made on the way
+  EXPECT_LT(FrameRenderer::lastDrawCalls(), 5);  // the copy put back, the square drawn
+  EXPECT_EQ(Pixel(10, 10), kScribble);           // and nothing outside the damage
+  EXPECT_EQ(Pixel(270 + 50, 480), background);   // where it was: the layers, as drawn whole
+  EXPECT_EQ(Pixel(270 + 100, 480), 0xffff0000);  // where it is
+
+  // a change under the copy's commands makes it stale: drawn in full again, then kept anew
+  layers.front()->color = {1, 1, 1, 0.1f};
+  ASSERT_TRUE(Render());
+  EXPECT_NE(Pixel(10, 10), kScribble);
+}

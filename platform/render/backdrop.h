@@ -1,0 +1,46 @@
+#pragma once
+// What lies under the part of a frame that keeps changing, kept as one picture. When frame
+// after frame the same leading commands stay unchanged (the screen behind a turning wheel or
+// a dragged block, a dialog's dim and card), their pixels are kept in a copy of the view;
+// a damaged area is then that copy put back and only the later commands drawn over it, not
+// every layer under it blended again: on the software renderer that saves the blending, on
+// a GPU the draw calls of everything under the change.
+
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class DrawList;
+
+class Backdrop {
+ public:
+  // Draws `areas` (nullptr: the whole view) of `list`, whose first `unchanged` commands are
+  // the same as the last frame's.
+  void Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchanged,
+            const std::vector<SDL_Rect>* areas, int width, int height);
+  // A frame that drew nothing: a copy unused for a while goes, it is a whole view of memory.
+  void Unused();
+  // Drops the copy (its renderer is going).
+  void Forget();
+
+ private:
+  // Draws the first `unchanged` commands into the copy; false when it cannot be made.
+  bool Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchanged, uint64_t hash,
+            int width, int height);
+  bool Worth(const DrawList& list, size_t unchanged, const std::vector<SDL_Rect>* areas, int width,
+             int height) const;
+  void ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t begin,
+                   const std::vector<SDL_Rect>* areas) const;
+
+  SDL_Texture* texture_ = nullptr;
+  uint64_t generation_ = 0;
+  int width_ = 0, height_ = 0;
+  size_t commands_ = 0;  // the copy shows the first `commands_` commands drawn
+  uint64_t hash_ = 0;    // of those commands
+  size_t lastUnchanged_ = 0;
+  uint64_t lastUnchangedHash_ = 0;
+  int steadyFrames_ = 0;
+  int unusedFrames_ = 0;
+};

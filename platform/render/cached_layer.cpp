@@ -1,0 +1,157 @@
+#include "platform/render/cached_layer.h"
+
+#include <cmath>
+
+#include "platform/engine/screen.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/painter.h"
+#include "platform/render/pixel_format.h"
+#include "platform/render/render_device.h"
+#include "platform/render/texture.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_tree.h"
+
+namespace {
+
+bool Near(const Affine2& x, const Affine2& y) {
+  constexpr float kLinear = 1e-4f, kPixels = 1.0f / 64;
+  return std::fabs(x.a - y.a) < kLinear && std::fabs(x.b - y.b) < kLinear &&
+         std::fabs(x.c - y.c) < kLinear && std::fabs(x.d - y.d) < kLinear &&
+         std::fabs(x.tx - y.tx) < kPixels && std::fabs(x.ty - y.ty) < kPixels;
+}
+
+}  // namespace
+
+Affine2 CachedLayer::Steady(size_t index, const Affine2& map) {
+  if (index >= maps_.size()) maps_.resize(index + 1);
+  if (!Near(maps_[index], map)) maps_[index] = map;
+  return maps_[index];
+}
+
+CachedLayer::~CachedLayer() {
+  if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+}
+
+bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_t begin, size_t end,
+                         float canvasScale) {
+  const UiNode& root = nodes[begin];
+  if (root.alpha <= 0.001f || !RenderDevice::renderer()) return false;
+  for (size_t i = begin; i < end; ++i) {
+    if (nodes[i].clipped) return false;  // a clip is in view pixels, which the layer has not
+  }
+  // The layer's own space: view pixels turned back by the root's angle about its centre,
+  // which stays put while it turns, so that the picture is the same at every angle.
+  // Whole-pixel offsets keep an unturned layer's pixels exactly where direct drawing puts
+  // them, and a texel of margin keeps the filtered edge inside the picture.
+  const Affine2& m = root.toPixels;
+  const UiRect& r = root.rect;
+  const Vec2 centre = m.Apply({r.x + r.width / 2, r.y + r.height / 2});
+  const Affine2 aboutCentre = Affine2::Translate(centre.x, centre.y) *
+                              Affine2::RotateDegrees(-std::atan2(m.b, m.a) * 180 / 3.14159265f) *
+                              Affine2::Translate(-centre.x, -centre.y);
+  const Affine2 upright = aboutCentre * m;
+  const float scale = std::hypot(m.a, m.b);
+  if (std::fabs(upright.b) > 1e-3f * scale || std::fabs(upright.c) > 1e-3f * scale)
+    return false;  // sheared: no upright picture of it exists
+  const Vec2 p0 = upright.Apply({r.x, r.y}), p1 = upright.Apply({r.xMax(), r.yMax()});
+  // (edges on whole pixels, as they mostly are, come out a few ulps either side by angle)
+  auto down = [](float v) { return static_cast<int>(std::floor(v + 1e-3f)); };
+  auto up = [](float v) { return static_cast<int>(std::ceil(v - 1e-3f)); };
+  const int left = down(std::min(p0.x, p1.x)) - 1, top = down(std::min(p0.y, p1.y)) - 1;
+  const int width = up(std::max(p0.x, p1.x)) + 1 - left;
+  const int height = up(std::max(p0.y, p1.y)) + 1 - top;
+  // drawing culls what lies off the view, so the picture may be no larger than the view
+  if (width <= 2 || height <= 2 || width > Screen::width() || height > Screen::height())
+    return false;
+  const Affine2 toLayer =
+      Affine2::Translate(-static_cast<float>(left), -static_cast<float>(top)) * aboutCentre;
+
+  DrawList content;
+  Painter painter(content);
+  for (size_t i = begin; i < end; ++i) {
+    const UiNode& node = nodes[i];
+    node.graphic->Draw({painter, Steady(i - begin, toLayer * node.toPixels), node.rect,
+                        node.alpha / root.alpha, canvasScale});
+  }
+  uint64_t hash =
+      content.Hash() ^ (static_cast<uint64_t>(width) << 40) ^ (static_cast<uint64_t>(height) << 20);
+  const bool stale = !texture_ || generation_ != RenderDevice::generation() ||
+                     targetsEpoch_ != RenderDevice::targetsEpoch() || width_ != width ||
+                     height_ != height || drawnHash_ != hash;
+  if (stale) {
+    // what changes every frame is cheaper drawn directly than into a picture used once
+    bool held = askedHash_ == hash;
+    askedHash_ = hash;
+    if (!held || !Redraw(content, width, height)) return false;
+    drawnHash_ = hash;
+  }
+  askedHash_ = hash;
+
+  Affine2 toPixels;
+  if (!toLayer.Invert(toPixels)) return false;
+  const SDL_Color tint{255, 255, 255, ToSdlColor({1, 1, 1, root.alpha}).a};
+  if (std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f) {
+    list.Copy(texture_, textureId_, {0, 0, width, height},
+              {static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+               static_cast<float>(height)},
+              tint, SDL_FLIP_NONE);
+  } else {
+    list.Turned(texture_, textureId_, RenderDevice::software() ? &image_ : nullptr, toPixels, width,
+                height, round, tint);
+  }
+  return true;
+}
+
+bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
+  SDL_Renderer* renderer = RenderDevice::renderer();
+  if (!texture_ || generation_ != RenderDevice::generation() || width_ != width ||
+      height_ != height) {
+    if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+    texture_ =
+        SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    generation_ = RenderDevice::generation();
+    width_ = width;
+    height_ = height;
+    image_ = {};
+    if (!texture_) return false;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+  }
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, texture_) != 0) return false;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  RenderDevice::CountDrawCalls();
+  // the background goes in as it is, edges and all, so the picture blends like it would
+  content.ReplayRange(renderer, nullptr, 0, 1, true);
+  bool ok = true;
+  if (!RenderDevice::software()) {
+    content.ReplayRange(renderer, nullptr, 1, content.size());
+  } else {
+    // The software blender takes an opaque pixel's alpha down a step for every graphic
+    // blended over it; so shown, the picture would let the screen through. Where the
+    // background is opaque the picture is.
+    const size_t count = static_cast<size_t>(width) * height;
+    std::vector<uint32_t> background(count), argb(count);
+    ok = SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, background.data(), width * 4) ==
+         0;
+    content.ReplayRange(renderer, nullptr, 1, content.size());
+    ok = ok &&
+         SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, argb.data(), width * 4) == 0;
+    if (ok) {
+      for (size_t i = 0; i < count; ++i) {
+        if ((background[i] >> 24) > (argb[i] >> 24))
+          argb[i] = (argb[i] & 0xffffffu) | (background[i] & 0xff000000u);
+      }
+      SDL_SetRenderTarget(renderer, target);
+      ok = SDL_UpdateTexture(texture_, nullptr, argb.data(), width * 4) == 0;
+      image_.Assign(argb.data(), width, height, width * 4);
+    }
+  }
+  SDL_SetRenderTarget(renderer, target);
+  targetsEpoch_ = RenderDevice::targetsEpoch();
+  textureId_ = Texture::NewId();
+  ++redraws_;
+  return ok;
+}

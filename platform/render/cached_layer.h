@@ -1,0 +1,51 @@
+#pragma once
+// A UI object whose graphics, its own and its children's, are drawn once into a texture at
+// their size on screen and then shown turned, moved or faded as a whole: a spinning wheel
+// with its slots costs one turned picture a frame, not every slot turned on its own. The
+// object needs a graphic of its own (its background); its rectangle bounds the picture.
+// Redrawn when what it shows changes (a slot's text, its size); while that changes frame
+// after frame (a dialog growing in) it is drawn directly, as without the layer.
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/render/turned_quads.h"
+
+class DrawList;
+struct UiNode;
+
+class CachedLayer : public Component {
+ public:
+  // Its pixels lie within the circle inscribed in its rectangle (a wheel): a turned picture
+  // then touches only that disc.
+  bool round = false;
+
+  ~CachedLayer() override;
+
+  // Records nodes [begin, end) of the frame's UI list (this object's graphic first, then
+  // its children's) into `list` as one picture. False when they must be drawn directly.
+  bool Record(DrawList& list, const std::vector<UiNode>& nodes, size_t begin, size_t end,
+              float canvasScale);
+  // How often its picture has been drawn.
+  int redraws() const { return redraws_; }
+
+ private:
+  bool Redraw(const DrawList& content, int width, int height);
+  // A child's map in the layer, the one used before while it differs by float noise alone:
+  // turned to another angle, the same slot computes a map a few ulps off, which would
+  // otherwise count as a change and redraw the picture.
+  Affine2 Steady(size_t index, const Affine2& map);
+
+  std::vector<Affine2> maps_;
+  SDL_Texture* texture_ = nullptr;
+  uint64_t generation_ = 0, targetsEpoch_ = 0;
+  int width_ = 0, height_ = 0;
+  uint64_t textureId_ = 0;
+  uint64_t drawnHash_ = 0;  // what the texture shows
+  uint64_t askedHash_ = 0;  // what the last frame asked for
+  int redraws_ = 0;
+  TurnedImage image_;  // the texture's pixels, for the software renderer
+};

@@ -1,0 +1,207 @@
+// A UI object drawn once into a picture and shown turned as a whole (the lucky wheel), our
+// own rotation of such a picture, and the unchanged screen kept under a change.
+
+#include "platform/render/cached_layer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/frame_renderer.h"
+#include "platform/render/pixel_format.h"
+#include "platform/render/render_device.h"
+#include "platform/render/turned_quads.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_fixture.h"
+
+namespace {
+
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1}, kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+void Turn(GameObject* object, float degrees) {
+  object->transform().SetLocalEulerAngles({0, 0, degrees});
+}
+
+}  // namespace
+
+TEST_F(UiTest, AnUnturnedLayerShowsExactlyWhatItsGraphicsDrawDirectly) {
+  GameObject* canvas = MakeCanvas();
+  // a disc with soft edges at an odd position, a turned child and a text over it
+  Image* root = MakeImage(canvas, {3, 7}, {400, 400}, {0.2f, 0.6f, 0.9f, 1});
+  root->sprite = Sprites::Circle(256);
+  Image* child = MakeImage(root->gameObject(), {60, 30}, {120, 80}, kRed);
+  Turn(child->gameObject(), 30);
+  UiStyle::AddLabel(root->gameObject(), "1500", 40, Color::White(), {200, 70});
+  auto* layer = root->gameObject()->AddComponent<CachedLayer>();
+  for (int i = 0; i < 4; ++i) engine->Step();
+  ASSERT_EQ(layer->redraws(), 1);
+  RgbaImage viaLayer, direct;
+  backend->ReadPixels(viaLayer);
+
+  layer->SetEnabled(false);
+  engine->Step();
+  backend->ReadPixels(direct);
+  int differing = 0;  // colour channels; the view's own alpha shows nowhere
+  for (size_t i = 0; i < direct.pixels.size(); ++i)
+    differing += i % 4 != 3 && viaLayer.pixels[i] != direct.pixels[i];
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(UiTest, ATurnedLayerIsDrawnOnceAndRedrawnOnlyWhenWhatItShowsChanges) {
+  GameObject* canvas = MakeCanvas();
+  Image* root = MakeImage(canvas, {0, 0}, {400, 400}, kGrey);
+  Image* child = MakeImage(root->gameObject(), {100, 0}, {100, 100}, kRed);
+  auto* layer = root->gameObject()->AddComponent<CachedLayer>();
+  for (int i = 0; i < 3; ++i) engine->Step();
+  EXPECT_TRUE(Near(PixelAtCanvas({100, 0}), kRed));
+
+  // a quarter turn anticlockwise takes the child from the right to the top
+  for (int degrees = 5; degrees <= 90; degrees += 5) {
+    Turn(root->gameObject(), static_cast<float>(degrees));
+    engine->Step();
+  }
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 100}), kRed));
+  EXPECT_TRUE(Near(PixelAtCanvas({100, 0}), kGrey));
+  EXPECT_TRUE(Near(PixelAtCanvas({-150, 150}), kGrey));
+  EXPECT_EQ(layer->redraws(), 1);
+
+  child->color = kBlue;
+  for (int i = 0; i < 3; ++i) engine->Step();
+  EXPECT_EQ(layer->redraws(), 2);
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 100}), kBlue));
+}
+
+namespace {
+
+// A software target of its own, grey, and a 66x66 picture: four opaque quadrants inside a
+// transparent margin of one texel.
+class TurnedImageTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, kDrawPixelFormat);
+    ASSERT_NE(surface, nullptr);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    RenderDevice::Bind(renderer);
+    SDL_FillRect(surface, nullptr, kBackground);
+    std::vector<uint32_t> argb(66 * 66, 0);
+    for (int y = 1; y < 65; ++y) {
+      for (int x = 1; x < 65; ++x)
+        argb[y * 66 + x] = x < 33 ? (y < 33 ? kRedPx : kBluePx) : (y < 33 ? kGreenPx : kWhitePx);
+    }
+    image.Assign(argb.data(), 66, 66, 66 * 4);
+  }
+  void TearDown() override {
+    RenderDevice::Bind(nullptr);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  void Draw(float degrees, bool round, const SDL_Rect* clip = nullptr) {
+    Affine2 map = Affine2::Translate(100, 100) * Affine2::RotateDegrees(degrees) *
+                  Affine2::Translate(-33, -33);
+    TurnedQuads::DrawImage(renderer, nullptr, &image, map, 66, 66, round, {255, 255, 255, 255},
+                           clip);
+    SDL_RenderPresent(renderer);
+  }
+  uint32_t Pixel(int x, int y) const {
+    return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+  }
+
+  static constexpr uint32_t kBackground = 0xff808080, kRedPx = 0xffff0000, kGreenPx = 0xff00ff00,
+                            kBluePx = 0xff0000ff, kWhitePx = 0xffffffff;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  TurnedImage image;
+};
+
+}  // namespace
+
+TEST_F(TurnedImageTest, EachQuadrantLandsWhereTheTurnTakesIt) {
+  Draw(90, false);  // clockwise on a y-down view: top left goes to top right
+  EXPECT_EQ(Pixel(116, 84), kRedPx);
+  EXPECT_EQ(Pixel(116, 116), kGreenPx);
+  EXPECT_EQ(Pixel(84, 84), kBluePx);
+  EXPECT_EQ(Pixel(84, 116), kWhitePx);
+  EXPECT_EQ(Pixel(100, 140), kBackground);  // past the picture
+}
+
+TEST_F(TurnedImageTest, ARoundPictureTouchesOnlyItsDiscAndAClipHoldsIt) {
+  Draw(0, true);
+  EXPECT_EQ(Pixel(128, 128), kBackground);  // a corner of the square, outside the disc
+  EXPECT_EQ(Pixel(116, 116), kWhitePx);
+  Draw(0, false);
+  EXPECT_EQ(Pixel(128, 128), kWhitePx);
+
+  SDL_FillRect(surface, nullptr, kBackground);
+  SDL_Rect left{0, 0, 100, 200};
+  Draw(0, false, &left);
+  EXPECT_EQ(Pixel(84, 84), kRedPx);
+  EXPECT_EQ(Pixel(116, 84), kBackground);
+}
+
+TEST_F(TurnedImageTest, FilteringMixesTheEdgeWithNothingRatherThanBlack) {
+  // half a texel off: the outer edge blends half white, half the grey under it
+  Affine2 map =
+      Affine2::Translate(100.5f, 100) * Affine2::RotateDegrees(0) * Affine2::Translate(-33, -33);
+  TurnedQuads::DrawImage(renderer, nullptr, &image, map, 66, 66, false, {255, 255, 255, 255},
+                         nullptr);
+  SDL_RenderPresent(renderer);
+  uint32_t edge = Pixel(132, 116);  // the right edge of the white quadrant
+  int red = (edge >> 16) & 0xff, green = (edge >> 8) & 0xff, blue = edge & 0xff;
+  EXPECT_NEAR(red, 0xBF, 8);  // halfway between white and the grey, not darker
+  EXPECT_EQ(red, green);
+  EXPECT_EQ(green, blue);
+}
+
+TEST_F(TurnedImageTest, ARingIsDrawnAllRoundItsEmptyMiddle) {
+  // a 100-texel ring, opaque from radius 36 to 48, empty inside and out
+  std::vector<uint32_t> argb(100 * 100, 0);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      float dx = x + 0.5f - 50, dy = y + 0.5f - 50, r2 = dx * dx + dy * dy;
+      if (r2 >= 36 * 36 && r2 <= 48 * 48) argb[y * 100 + x] = kRedPx;
+    }
+  }
+  TurnedImage ring;
+  ring.Assign(argb.data(), 100, 100, 100 * 4);
+  EXPECT_GT(ring.hollow, 35);
+  Affine2 map =
+      Affine2::Translate(100, 100) * Affine2::RotateDegrees(30) * Affine2::Translate(-50, -50);
+  TurnedQuads::DrawImage(renderer, nullptr, &ring, map, 100, 100, true, {255, 255, 255, 255},
+                         nullptr);
+  SDL_RenderPresent(renderer);
+  EXPECT_EQ(Pixel(100, 100), kBackground);
+  for (auto [x, y] : {std::pair{142, 100}, {58, 100}, {100, 142}, {100, 58}, {130, 130}, {70, 70}})
+    EXPECT_EQ(Pixel(x, y), kRedPx) << x << "," << y;
+  EXPECT_EQ(Pixel(125, 100), kBackground);  // inside the hole, outside its middle square
+}
+
+TEST_F(TurnedImageTest, AnOpaqueDiscIsTheSameCopiedInItsMiddleAsBlendedAtItsEdge) {
+  // a 120-texel disc, opaque with a soft edge: its middle goes over unblended
+  std::vector<uint32_t> argb(120 * 120, 0);
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      float dx = x + 0.5f - 60, dy = y + 0.5f - 60, r = std::sqrt(dx * dx + dy * dy);
+      uint32_t a = r <= 57 ? 255 : r >= 58 ? 0 : 128;
+      argb[y * 120 + x] = (a << 24) | (x < 60 ? 0xff0000u : 0x00ff00u);
+    }
+  }
+  TurnedImage disc;
+  disc.Assign(argb.data(), 120, 120, 120 * 4);
+  EXPECT_GT(disc.solid, 56);
+  Affine2 map =
+      Affine2::Translate(100, 100) * Affine2::RotateDegrees(180) * Affine2::Translate(-60, -60);
+  TurnedQuads::DrawImage(renderer, nullptr, &disc, map, 120, 120, true, {255, 255, 255, 255},
+                         nullptr);
+  SDL_RenderPresent(renderer);
+  EXPECT_EQ(Pixel(80, 100), 0xff00ff00u);  // turned half round: green now on the left
+  EXPECT_EQ(Pixel(120, 100), kRedPx);
+  EXPECT_EQ(Pixel(100 + 50, 100), kRedPx);  // outside the middle square, blended
+  EXPECT_EQ(Pixel(100 + 60, 100 + 60), kBackground);
+  // faded, nothing goes over unblended
+  SDL_FillRect(surface, nullptr, kBackground);
+  TurnedQuads::DrawImage(renderer, nullptr, &disc, map, 120, 120, true, {255, 255, 255, 128},
+                         nullptr);
+  SDL_RenderPresent(renderer);
+  uint32_t half = Pixel(120, 100);
+  EXPECT_NEAR(static_cast<int>((half >> 16) & 0xff), (255 + 0x80) / 2, 3);
+  EXPECT_NEAR(static_cast<int>((half >> 8) & 0xff), 0x80 / 2, 3);
+}

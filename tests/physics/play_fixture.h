@@ -93,6 +93,14 @@ class PlayTest : public ::testing::Test {
   int listener_ = 0;
 };
 
+// Two balls, one falling onto the other: both detect the touch in the same step.
+inline const char* kTwoBalls = R"([
+  {"name": "Ball", "tag": "Ball", "shape": "circle", "radius": 0.4, "position": [0, 2],
+   "body": "dynamic", "behaviours": ["Ball"]},
+  {"name": "Ball2", "tag": "Ball", "shape": "circle", "radius": 0.4, "position": [0, -1],
+   "body": "static", "behaviours": ["Ball"]}
+])";
+
 // A level of these objects (JSON list text) and model fields (JSON members text).
 inline std::string LevelText(const std::string& objects, const std::string& model = "") {
   return R"({"model": {"goalTime": 5)" + (model.empty() ? "" : ", " + model) +

@@ -35,14 +35,6 @@ const char* kBallOverLava = R"([
    "behaviours": ["LavaFloor"]}
 ])";
 
-// Two balls, one falling onto the other.
-const char* kTwoBalls = R"([
-  {"name": "Ball", "tag": "Ball", "shape": "circle", "radius": 0.4, "position": [0, 2],
-   "body": "dynamic", "behaviours": ["Ball"]},
-  {"name": "Ball2", "tag": "Ball", "shape": "circle", "radius": 0.4, "position": [0, -1],
-   "body": "static", "behaviours": ["Ball"]}
-])";
-
 class LevelPlayTest : public PlayTest {
  public:
   // Plays level n from a tap on free space (one line) for `seconds`.

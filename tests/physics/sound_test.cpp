@@ -14,14 +14,6 @@
 namespace GameBrainPhysics {
 namespace {
 
-// Two balls, one falling onto the other: both detect the touch in the same step.
-const char* kTwoBalls = R"([
-  {"name": "Ball", "tag": "Ball", "shape": "circle", "radius": 0.4, "position": [0, 2],
-   "body": "dynamic", "behaviours": ["Ball"]},
-  {"name": "Ball2", "tag": "Ball", "shape": "circle", "radius": 0.4, "position": [0, -1],
-   "body": "static", "behaviours": ["Ball"]}
-])";
-
 class PhysicsSoundTest : public PlayTest {
  protected:
   void SetUp() override {

@@ -127,11 +127,11 @@ GameObject* AddEndScreen(Scene& scene) {
   CoinSprite::Register();
   Image* rays =
       UiStyle::AddImage(panel, "Rays", {260, 260}, Rgb(0xFFC937, 0.3f), Sprites::Get(kRaysSprite));
-  rays->GetComponent<RectTransform>()->anchoredPosition = {0, 600};
+  rays->GetComponent<RectTransform>()->anchoredPosition = {0, 625};
   rays->raycastTarget = false;
   rays->gameObject()->AddComponent<BrainPhysics_AutoRotate>()->angle = {0, 0, -24};
   for (int i = 0; i < 3; ++i) {
-    Vec2 at{(i - 1) * 190.0f, i == 1 ? 610.0f : 590.0f};
+    Vec2 at{(i - 1) * 190.0f, i == 1 ? 635.0f : 615.0f};
     Image* slot = UiStyle::AddImage(panel, "StarSlot", {130, 130}, UiPalette::surfaceAlt,
                                     Sprites::Get(kStarSprite));
     slot->GetComponent<RectTransform>()->anchoredPosition = at;
@@ -141,7 +141,7 @@ GameObject* AddEndScreen(Scene& scene) {
     menu->stars[i] = star->gameObject();
   }
   // the completed level as it was drawn, a 9:16 picture in a frame
-  constexpr Vec2 kPictureAt{-235, 375};
+  constexpr Vec2 kPictureAt{-235, 360};
   Image* frame = UiStyle::AddImage(panel, "PictureFrame", {220, 380}, UiPalette::surfaceAlt,
                                    Sprites::RoundedRect(64, 64, 16));
   frame->GetComponent<RectTransform>()->anchoredPosition = kPictureAt;

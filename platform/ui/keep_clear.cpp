@@ -59,8 +59,8 @@ std::vector<UiRect> KeepClear::Areas() {
   return areas;
 }
 
-std::vector<UiRect> KeepClear::FrontDialogAreas(int belowOrder) {
-  std::vector<UiRect> areas;
+KeepClear::DialogAreas KeepClear::FrontDialogAreas(int belowOrder) {
+  DialogAreas areas;
   const float k = Canvas::ScaleFactor();
   if (k <= 0) return areas;
   const Canvas* front = nullptr;
@@ -73,18 +73,24 @@ std::vector<UiRect> KeepClear::FrontDialogAreas(int belowOrder) {
   const GameObject* dialog = front->gameObject();
   UiRect area;
   for (const Button* button : dialog->GetComponentsInChildren<Button>()) {
-    if (ViewRect(button->GetComponent<RectTransform>(), k, area)) areas.push_back(area);
+    if (ViewRect(button->GetComponent<RectTransform>(), k, area)) areas.content.push_back(area);
   }
   for (const Label* label : dialog->GetComponentsInChildren<Label>()) {
     if (label->text.empty()) continue;
-    if (ViewRect(label->GetComponent<RectTransform>(), k, area)) areas.push_back(area);
+    if (ViewRect(label->GetComponent<RectTransform>(), k, area)) areas.content.push_back(area);
   }
+  const Vec2 view = Canvas::ViewSize();
   for (const Image* image : dialog->GetComponentsInChildren<Image>()) {
     const auto* rect = image->GetComponent<RectTransform>();
     if (!rect || !image->gameObject()->children().empty()) continue;
+    if (!ViewRect(rect, k, area)) continue;
     // a button's base and shadow are the button's; other stretched images are ground
-    if (Stretched(rect) && !image->gameObject()->GetComponentInParent<Button>()) continue;
-    if (ViewRect(rect, k, area)) areas.push_back(area);
+    const bool ground = Stretched(rect) && !image->gameObject()->GetComponentInParent<Button>();
+    if (!ground) {
+      areas.content.push_back(area);
+    } else if (area.width < view.x || area.height < view.y) {
+      areas.cards.push_back(area);
+    }
   }
   return areas;
 }
@@ -134,13 +140,23 @@ void StayOffKeepClear::Refresh() {
   const UiRect base{point.x - rect->pivot.x * size.x, point.y - rect->pivot.y * size.y, size.x,
                     size.y};
   const std::vector<UiRect> marked = KeepClear::Areas();
-  std::vector<UiRect> areas = marked;
   const Canvas* own = gameObject()->GetComponentInParent<Canvas>();
-  const std::vector<UiRect> front =
+  const KeepClear::DialogAreas front =
       KeepClear::FrontDialogAreas(own ? own->sortingOrder : std::numeric_limits<int>::max());
-  areas.insert(areas.end(), front.begin(), front.end());
-  // a screen full of content leaves no free place: then only the marked widgets are kept clear
-  std::optional<float> move = KeepClear::ClearingMove(base, areas);
+  auto with = [&marked](const std::vector<UiRect>& more) {
+    std::vector<UiRect> areas = marked;
+    areas.insert(areas.end(), more.begin(), more.end());
+    return areas;
+  };
+  const std::vector<UiRect> content = with(front.content);
+  std::optional<float> move = KeepClear::ClearingMove(base, content);
+  // a panel that must move goes off the cards altogether where the view has room, else off
+  // their content; a screen full of content leaves only the marked widgets to keep clear
+  if (move && *move != 0) {
+    std::vector<UiRect> cards = with(front.cards);
+    cards.insert(cards.end(), front.content.begin(), front.content.end());
+    if (std::optional<float> offCards = KeepClear::ClearingMove(base, cards)) move = offCards;
+  }
   if (!move) move = KeepClear::ClearingMove(base, marked);
   rect->anchoredPosition = {baseAnchored_.x, baseAnchored_.y + move.value_or(0)};
 }

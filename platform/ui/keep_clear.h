@@ -24,9 +24,13 @@ class KeepClear : public Component {
   // way is taken, and when both would, there is no such move.
   static std::optional<float> ClearingMove(const UiRect& panel, const std::vector<UiRect>& areas,
                                            float gap = 16);
-  // The buttons, texts and pictures of the front dialog: the top root canvas drawn below
-  // `belowOrder` that has a button in sight. Stretched images (dims, card faces) are ground.
-  static std::vector<UiRect> FrontDialogAreas(int belowOrder);
+  // What the front dialog shows (the top root canvas drawn below `belowOrder` that has a
+  // button in sight): `content`, its buttons, texts and pictures, and `cards`, the grounds
+  // they stand on (stretched images inside the canvas, the full-view dim excepted).
+  struct DialogAreas {
+    std::vector<UiRect> content, cards;
+  };
+  static DialogAreas FrontDialogAreas(int belowOrder);
 
  protected:
   void OnEnable() override;
@@ -35,7 +39,8 @@ class KeepClear : public Component {
 
 // On a panel placed on a root canvas with point anchors: each frame, moves it up or down off
 // every KeepClear widget in sight and off the front dialog's content, from the place it was
-// given.
+// given. A panel that lands on no content stays (a card's free slot); one that must move
+// leaves the dialog's cards whole when the view has room for it.
 class StayOffKeepClear : public Component {
  public:
   // Applies the move now (also done every frame).

@@ -170,8 +170,8 @@ GameObject* AddEndScreen(Scene& scene) {
   menu->textMoney =
       UiStyle::AddLabel(panel, "", UiStyle::kHeadingSize, UiPalette::text, {260, 100});
   menu->textMoney->GetComponent<RectTransform>()->anchoredPosition = {220, 340};
-  Button* x2 = UiStyle::AddButton(panel, "x2 Video", {380, 110}, UiPalette::purple);
-  x2->GetComponent<RectTransform>()->anchoredPosition = {170, 240};
+  Button* x2 = UiStyle::AddButton(panel, "x2 Video", {380, 100}, UiPalette::purple);
+  x2->GetComponent<RectTransform>()->anchoredPosition = {170, 245};
   Handle<MenuEnding> menuHandle(menu);
   x2->AddOnClick([menuHandle] {
     if (menuHandle) menuHandle->OnClickX2();
@@ -180,19 +180,19 @@ GameObject* AddEndScreen(Scene& scene) {
 
   Button* next =
       UiStyle::AddButton(panel, "Next level", {600, UiStyle::kButtonHeight}, UiPalette::success);
-  next->GetComponent<RectTransform>()->anchoredPosition = {0, -260};
+  next->GetComponent<RectTransform>()->anchoredPosition = {0, -300};
   next->AddOnClick([] { EventManager::Instance()->TriggerEvent(Event_OnClickButtonNextLevel{}); });
   Handle<GameObject> self(screen);
   Button* retry =
       UiStyle::AddButton(panel, "Retry", {600, UiStyle::kButtonHeight}, UiPalette::accent);
-  retry->GetComponent<RectTransform>()->anchoredPosition = {0, -430};
+  retry->GetComponent<RectTransform>()->anchoredPosition = {0, -470};
   retry->AddOnClick([self] {
     EventManager::Instance()->TriggerEvent(Event_OnClickButtonRetry{});
     if (self) self->SetActive(false);
   });
   Button* back =
       UiStyle::AddButton(panel, "Back", {600, UiStyle::kButtonHeight}, UiPalette::primary);
-  back->GetComponent<RectTransform>()->anchoredPosition = {0, -600};
+  back->GetComponent<RectTransform>()->anchoredPosition = {0, -640};
   back->AddOnClick([self] {
     if (BrainPhysics_GameManager* manager = BrainPhysics_GameManager::Instance()) {
       manager->gameState = GameState::ChooseLevel;

@@ -1,5 +1,6 @@
 // The native ad panel, at every place and scale the games ask for, leaves the coin balance
-// and the sound switch of the screen below it uncovered.
+// and the sound switch of the screen below it uncovered, and the physics dialogs that show one
+// keep their buttons, texts and pictures in sight.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "economy/popup_splash_ads.h"
 #include "economy/text_money.h"
 #include "games/blockpuzzle/menu_home.h"
+#include "games/physics/button_sound_status.h"
 #include "games/physics/events.h"
 #include "games/physics/popup_reward.h"
 #include "platform/audio/audio.h"
@@ -137,6 +139,18 @@ TEST_F(NativeAdPlace, BlockPuzzleHomeBalanceAndSoundSwitchStayInSight) {
   TextMoney* money = home->gameObject()->GetComponentInChildren<TextMoney>();
   ASSERT_TRUE(money && sound);
   CheckEveryPlace({money->gameObject()->parent(), sound});
+}
+
+TEST_F(NativeAdPlace, PhysicsHomeBalanceAndSoundSwitchStayInSight) {
+  physics_scene::PhysicsScreens::IsShowedSplash = true;  // no welcome gift over the home
+  SceneManager::LoadSceneImmediate(SceneName(GameScenes::Game_BrainPhysics));
+  engine.StepFrames(30);
+  auto* screens = FindObjectOfType<physics_scene::PhysicsScreens>();
+  ASSERT_TRUE(screens && screens->home);
+  TextMoney* money = screens->home->GetComponentInChildren<TextMoney>();
+  auto* sound = screens->home->GetComponentInChildren<GameBrainPhysics::BrainPhysics_ButtonSoundStatus>();
+  ASSERT_TRUE(money && sound);
+  CheckEveryPlace({money->gameObject()->parent(), sound->gameObject()});
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 // The native ad panel, at every place and scale the games ask for, leaves the coin balance
-// and the sound switch of the screen below it uncovered.
+// and the sound switch of the screen below it uncovered, and the physics dialogs that show one
+// keep their buttons, texts and pictures in sight.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,10 +17,17 @@
 
 #include "ads/ad_manager.h"
 #include "app/scenes.h"
+#include "app/scenes/physics/physics_screens.h"
+#include "core/game_scenes.h"
 #include "core/button_sound_status.h"
 #include "core/views/status_ui.h"
+#include "economy/popup_reward.h"
+#include "economy/popup_splash_ads.h"
 #include "economy/text_money.h"
 #include "games/blockpuzzle/menu_home.h"
+#include "games/physics/button_sound_status.h"
+#include "games/physics/events.h"
+#include "games/physics/popup_reward.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -23,6 +35,10 @@
 #include "platform/engine/scene.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/services/desktop/sandbox_native_ads_bridge.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 
 namespace {
@@ -125,4 +141,159 @@ TEST_F(NativeAdPlace, BlockPuzzleHomeBalanceAndSoundSwitchStayInSight) {
   CheckEveryPlace({money->gameObject()->parent(), sound});
 }
 
+TEST_F(NativeAdPlace, PhysicsHomeBalanceAndSoundSwitchStayInSight) {
+  physics_scene::PhysicsScreens::IsShowedSplash = true;  // no welcome gift over the home
+  SceneManager::LoadSceneImmediate(SceneName(GameScenes::Game_BrainPhysics));
+  engine.StepFrames(30);
+  auto* screens = FindObjectOfType<physics_scene::PhysicsScreens>();
+  ASSERT_TRUE(screens && screens->home);
+  TextMoney* money = screens->home->GetComponentInChildren<TextMoney>();
+  auto* sound = screens->home->GetComponentInChildren<GameBrainPhysics::BrainPhysics_ButtonSoundStatus>();
+  ASSERT_TRUE(money && sound);
+  CheckEveryPlace({money->gameObject()->parent(), sound->gameObject()});
+}
+
 }  // namespace
+
+namespace physics_panels {
+
+namespace fs = std::filesystem;
+
+// What a player reads or taps on a dialog: its buttons, its texts and its pictures (the dim,
+// the card's face and its shadow are the dialog's ground, not its content).
+std::vector<GameObject*> Content(GameObject* dialog) {
+  std::vector<GameObject*> found;
+  for (Button* button : dialog->GetComponentsInChildren<Button>()) {
+    found.push_back(button->gameObject());
+  }
+  for (Label* label : dialog->GetComponentsInChildren<Label>()) {
+    if (!label->text.empty()) found.push_back(label->gameObject());
+  }
+  for (Image* image : dialog->GetComponentsInChildren<Image>()) {
+    const std::string& name = image->gameObject()->name();
+    if (name == "Dim" || name == "Shadow" || name == "Face") continue;
+    if (!image->gameObject()->children().empty()) continue;  // a button's ground or a card
+    found.push_back(image->gameObject());
+  }
+  return found;
+}
+
+// The widget as a message names it: its text, or its name and its parent's.
+std::string Named(GameObject* widget) {
+  if (auto* label = widget->GetComponentInChildren<Label>(); label && !label->text.empty()) {
+    return "\"" + label->text + "\"";
+  }
+  return widget->name() + " of " + (widget->parent() ? widget->parent()->name() : "");
+}
+
+struct Case {
+  const char* screen;
+  // Opens the screen in the physics scene and returns its dialog.
+  std::function<GameObject*(physics_scene::PhysicsScreens&)> open;
+  // the gift's own opening hides the panel its making asked for
+  bool mayShowNone = false;
+};
+
+const Case kCases[] = {
+    {"objective",
+     [](physics_scene::PhysicsScreens& screens) {
+       screens.objective->GetComponent<physics_scene::MenuObjective>()->Show(
+           GameBrainPhysics::MissionType::BallTouchBall);
+       return screens.objective.get();
+     }},
+    {"pause",
+     [](physics_scene::PhysicsScreens& screens) {
+       screens.Open(screens.pause.get(), false);
+       return screens.pause.get();
+     }},
+    {"end screen",
+     [](physics_scene::PhysicsScreens& screens) {
+       screens.Open(screens.ending.get());
+       GameBrainPhysics::EventShowFinishLevelUI record;
+       record.finishLines = 1;
+       record.goalLines = 2;
+       record.finishTime = 3.5f;
+       record.goalTime = 10;
+       screens.ending->GetComponent<physics_scene::MenuEnding>()->Show(record);
+       return screens.ending.get();
+     }},
+    {"reward popup",
+     [](physics_scene::PhysicsScreens&) -> GameObject* {
+       GameBrainPhysics::BrainPhysics_PopupReward::Show(nullptr, "+1,500", true);
+       return PopupReward::Instance() ? PopupReward::Instance()->gameObject() : nullptr;
+     }},
+    {"welcome gift",
+     [](physics_scene::PhysicsScreens&) -> GameObject* {
+       PopupSplashAds::Show();
+       return PopupSplashAds::Instance() ? PopupSplashAds::Instance()->gameObject() : nullptr;
+     },
+     true},
+};
+
+// Opens the case's dialog in a fresh physics scene of the given screen size and checks the
+// panel shown with it against the dialog's content.
+void CheckCase(const Case& c, Vec2 size, const fs::path& folder) {
+  // a new player each time: every mission type still to be explained
+  PlayerPrefs::Close();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  Application::SetPersistentDataPath(folder.string());
+  Engine engine;
+  HeadlessBackend backend{int(size.x), int(size.y)};
+  ASSERT_TRUE(backend.ok());
+  backend.Attach(engine);
+  std::ifstream in(std::string(PT_TEST_DATA_DIR) + "/../assets/config/app_config.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto config = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+  ASSERT_TRUE(config.is_object());
+  Application::SetConfig(std::move(config));
+  RegisterApplicationScenes();
+  physics_scene::PhysicsScreens::IsShowedSplash = true;  // each case opens its own dialog
+  SceneManager::LoadSceneImmediate(SceneName(GameScenes::Game_BrainPhysics));
+  engine.StepFrames(30);
+  auto* screens = FindObjectOfType<physics_scene::PhysicsScreens>();
+  ASSERT_NE(screens, nullptr);
+
+  GameObject* dialog = c.open(*screens);
+  ASSERT_NE(dialog, nullptr);
+  engine.StepFrames(60);  // the stars revealed, the popups' openings done
+  backend.RenderFrame();
+  GameObject* panel = ShownPanelBox();
+  if (c.mayShowNone && !panel) {
+    backend.Detach();
+    return;
+  }
+  ASSERT_NE(panel, nullptr) << "no native ad panel shows";
+  const PixelBox box = OnScreen(panel);
+  EXPECT_GT(box.x1 - box.x0, size.x / 2);  // on screen at its size, not shrunk away
+  EXPECT_GE(box.y0, 0);
+  EXPECT_LE(box.y1, size.y);
+  const std::vector<GameObject*> content = Content(dialog);
+  EXPECT_GT(content.size(), 2u);
+  for (GameObject* widget : content) {
+    EXPECT_FALSE(Overlap(box, OnScreen(widget))) << "the panel covers " << Named(widget);
+  }
+  if (AdManager* ads = AdManager::Instance()) ads->HideNative();
+  backend.Detach();
+}
+
+// Every physics dialog that shows a native ad panel keeps its content in sight, on a phone
+// screen and on one of twice its resolution.
+TEST(PhysicsNativeAdPlace, NoPanelCoversWhatTheDialogShows) {
+  Log::SetStderr(false);
+  Audio::Init(true);
+  const fs::path folder =
+      fs::temp_directory_path() / ("pt-physics-native-" + std::to_string(getpid()));
+  for (const Vec2 size : {Vec2{540, 960}, Vec2{1080, 1920}}) {
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(std::string(c.screen) + " at " + std::to_string(int(size.x)));
+      CheckCase(c, size, folder);
+    }
+  }
+  PlayerPrefs::Close();
+  fs::remove_all(folder);
+  Log::SetStderr(true);
+}
+
+}  // namespace physics_panels

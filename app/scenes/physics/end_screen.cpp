@@ -119,34 +119,34 @@ GameObject* AddEndScreen(Scene& scene) {
   UiStyle::AddDim(screen);
   auto* menu = screen->AddComponent<MenuEnding>();
   screen->AddComponent<BrainPhysics_NativeAdOwner>();
-  GameObject* panel = UiStyle::AddPanel(screen, {940, 1560});
+  GameObject* panel = UiStyle::AddPanel(screen, {940, 1640});
   Label* title =
       UiStyle::AddLabel(panel, "Level complete!", UiStyle::kHeadingSize, UiPalette::text);
-  title->GetComponent<RectTransform>()->anchoredPosition = {0, 700};
+  title->GetComponent<RectTransform>()->anchoredPosition = {0, 750};
   RegisterPhysicsIcons();
   CoinSprite::Register();
   Image* rays =
-      UiStyle::AddImage(panel, "Rays", {300, 300}, Rgb(0xFFC937, 0.3f), Sprites::Get(kRaysSprite));
-  rays->GetComponent<RectTransform>()->anchoredPosition = {0, 530};
+      UiStyle::AddImage(panel, "Rays", {260, 260}, Rgb(0xFFC937, 0.3f), Sprites::Get(kRaysSprite));
+  rays->GetComponent<RectTransform>()->anchoredPosition = {0, 625};
   rays->raycastTarget = false;
   rays->gameObject()->AddComponent<BrainPhysics_AutoRotate>()->angle = {0, 0, -24};
   for (int i = 0; i < 3; ++i) {
-    Vec2 at{(i - 1) * 200.0f, i == 1 ? 540.0f : 510.0f};
-    Image* slot = UiStyle::AddImage(panel, "StarSlot", {150, 150}, UiPalette::surfaceAlt,
+    Vec2 at{(i - 1) * 190.0f, i == 1 ? 635.0f : 615.0f};
+    Image* slot = UiStyle::AddImage(panel, "StarSlot", {130, 130}, UiPalette::surfaceAlt,
                                     Sprites::Get(kStarSprite));
     slot->GetComponent<RectTransform>()->anchoredPosition = at;
     Image* star =
-        UiStyle::AddImage(panel, "Star", {150, 150}, UiPalette::warning, Sprites::Get(kStarSprite));
+        UiStyle::AddImage(panel, "Star", {130, 130}, UiPalette::warning, Sprites::Get(kStarSprite));
     star->GetComponent<RectTransform>()->anchoredPosition = at;
     menu->stars[i] = star->gameObject();
   }
   // the completed level as it was drawn, a 9:16 picture in a frame
-  constexpr Vec2 kPictureAt{-235, 170};
-  Image* frame = UiStyle::AddImage(panel, "PictureFrame", {290, 500}, UiPalette::surfaceAlt,
+  constexpr Vec2 kPictureAt{-235, 360};
+  Image* frame = UiStyle::AddImage(panel, "PictureFrame", {220, 380}, UiPalette::surfaceAlt,
                                    Sprites::RoundedRect(64, 64, 16));
   frame->GetComponent<RectTransform>()->anchoredPosition = kPictureAt;
   frame->raycastTarget = false;
-  Image* picture = UiStyle::AddImage(panel, "LevelPicture", {270, 480}, Color::White());
+  Image* picture = UiStyle::AddImage(panel, "LevelPicture", {204, 362}, Color::White());
   picture->GetComponent<RectTransform>()->anchoredPosition = kPictureAt;
   picture->preserveAspect = true;
   picture->raycastTarget = false;
@@ -160,17 +160,18 @@ GameObject* AddEndScreen(Scene& scene) {
     value->GetComponent<RectTransform>()->anchoredPosition = {250, y};
     return value;
   };
-  menu->textFinishLines = addResult("Lines", 340);
-  menu->textFinishTime = addResult("Time", 230);
+  menu->textFinishLines = addResult("Lines", 520);
+  menu->textFinishTime = addResult("Time", 430);
+  // the middle band of the card stays free: the native ad lands there
   // the level's coins and their doubling for a video
   Image* coin =
       UiStyle::AddImage(panel, "Coin", {80, 80}, Color::White(), Sprites::Get(CoinSprite::kName));
-  coin->GetComponent<RectTransform>()->anchoredPosition = {40, 110};
+  coin->GetComponent<RectTransform>()->anchoredPosition = {40, 340};
   menu->textMoney =
       UiStyle::AddLabel(panel, "", UiStyle::kHeadingSize, UiPalette::text, {260, 100});
-  menu->textMoney->GetComponent<RectTransform>()->anchoredPosition = {220, 110};
-  Button* x2 = UiStyle::AddButton(panel, "x2 Video", {380, 110}, UiPalette::purple);
-  x2->GetComponent<RectTransform>()->anchoredPosition = {170, -10};
+  menu->textMoney->GetComponent<RectTransform>()->anchoredPosition = {220, 340};
+  Button* x2 = UiStyle::AddButton(panel, "x2 Video", {380, 100}, UiPalette::purple);
+  x2->GetComponent<RectTransform>()->anchoredPosition = {170, 245};
   Handle<MenuEnding> menuHandle(menu);
   x2->AddOnClick([menuHandle] {
     if (menuHandle) menuHandle->OnClickX2();
@@ -179,19 +180,19 @@ GameObject* AddEndScreen(Scene& scene) {
 
   Button* next =
       UiStyle::AddButton(panel, "Next level", {600, UiStyle::kButtonHeight}, UiPalette::success);
-  next->GetComponent<RectTransform>()->anchoredPosition = {0, -260};
+  next->GetComponent<RectTransform>()->anchoredPosition = {0, -300};
   next->AddOnClick([] { EventManager::Instance()->TriggerEvent(Event_OnClickButtonNextLevel{}); });
   Handle<GameObject> self(screen);
   Button* retry =
       UiStyle::AddButton(panel, "Retry", {600, UiStyle::kButtonHeight}, UiPalette::accent);
-  retry->GetComponent<RectTransform>()->anchoredPosition = {0, -430};
+  retry->GetComponent<RectTransform>()->anchoredPosition = {0, -470};
   retry->AddOnClick([self] {
     EventManager::Instance()->TriggerEvent(Event_OnClickButtonRetry{});
     if (self) self->SetActive(false);
   });
   Button* back =
       UiStyle::AddButton(panel, "Back", {600, UiStyle::kButtonHeight}, UiPalette::primary);
-  back->GetComponent<RectTransform>()->anchoredPosition = {0, -600};
+  back->GetComponent<RectTransform>()->anchoredPosition = {0, -640};
   back->AddOnClick([self] {
     if (BrainPhysics_GameManager* manager = BrainPhysics_GameManager::Instance()) {
       manager->gameState = GameState::ChooseLevel;

@@ -24,16 +24,17 @@ GameObject* AddObjectiveScreen(Scene& scene, PhysicsScreens* screens) {
   UiStyle::AddDim(screen);
   auto* menu = screen->AddComponent<MenuObjective>();
   screen->AddComponent<BrainPhysics_NativeAdOwner>();
-  GameObject* panel = UiStyle::AddPanel(screen, {860, 760});
+  GameObject* panel = UiStyle::AddPanel(screen, {940, 920});
   auto place = [](GameObject* o, Vec2 at) {
     o->GetComponent<RectTransform>()->anchoredPosition = at;
   };
   Label* title = UiStyle::AddLabel(panel, "Objective", UiStyle::kHeadingSize, UiPalette::text);
-  place(title->gameObject(), {0, 300});
-  menu->textMission = UiStyle::AddLabel(panel, "", UiStyle::kBodySize, UiPalette::text, {760, 300});
-  place(menu->textMission->gameObject(), {0, 170});  // above the native ad
+  place(title->gameObject(), {0, 390});
+  menu->textMission = UiStyle::AddLabel(panel, "", UiStyle::kBodySize, UiPalette::text, {760, 150});
+  // the middle band of the card stays free: the native ad lands there
+  place(menu->textMission->gameObject(), {0, 260});
   Button* ok = UiStyle::AddButton(panel, "OK", {460, UiStyle::kButtonHeight}, UiPalette::success);
-  place(ok->gameObject(), {0, -250});
+  place(ok->gameObject(), {0, -300});
   Handle<PhysicsScreens> flow(screens);
   Handle<GameObject> self(screen);
   ok->AddOnClick([flow, self] {

@@ -22,10 +22,11 @@ GameObject* AddPauseScreen(Scene& scene, PhysicsScreens* screens) {
   GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsPause", kOverlayOrder));
   UiStyle::AddDim(screen);
   screen->AddComponent<BrainPhysics_NativeAdOwner>();
-  GameObject* panel = UiStyle::AddPanel(screen, {760, 760});
+  GameObject* panel = UiStyle::AddPanel(screen, {940, 1160});
   Label* title = UiStyle::AddLabel(panel, "Paused", UiStyle::kHeadingSize, UiPalette::text);
-  title->GetComponent<RectTransform>()->anchoredPosition = {0, 260};
-  AddSoundSwitch(panel, {280, 280}, 110);
+  title->GetComponent<RectTransform>()->anchoredPosition = {0, 470};
+  AddSoundSwitch(panel, {360, 480}, 110);
+  // the middle band of the card stays free: the native ad lands there
   Handle<PhysicsScreens> flow(screens);
   Handle<GameObject> self(screen);
   auto close = [flow, self] {
@@ -42,8 +43,8 @@ GameObject* AddPauseScreen(Scene& scene, PhysicsScreens* screens) {
     std::function<void()> after;
   };
   const Row rows[] = {
-      {"Resume", UiPalette::success, 80, nullptr},
-      {"Restart", UiPalette::accent, -100,
+      {"Resume", UiPalette::success, 290, nullptr},
+      {"Restart", UiPalette::accent, -290,
        [] {
          EventManager::Instance()->TriggerEvent(Event_OnClickButtonRetry{});
          BrainPhysics_GameManager* manager = BrainPhysics_GameManager::Instance();
@@ -52,7 +53,7 @@ GameObject* AddPauseScreen(Scene& scene, PhysicsScreens* screens) {
            BrainPhysics_AdManager::ShowFullAd();
          }
        }},
-      {"Home", UiPalette::primary, -280,
+      {"Home", UiPalette::primary, -460,
        [] {
          EventManager::Instance()->TriggerEvent(
              Event_OnClickButtonBack(GoBackType::ToLevelSelection));

@@ -5,6 +5,7 @@
 #include "games/physics/button_sound_status.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/keep_clear.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"
 
@@ -16,6 +17,7 @@ GameObject* AddSoundSwitch(GameObject* parent, Vec2 at, float size) {
   icons::Register();
   GameObject* holder = UiStyle::AddUiObject(parent, "SoundButton", {size, size});
   holder->GetComponent<RectTransform>()->anchoredPosition = at;
+  holder->AddComponent<KeepClear>();  // ad panels leave the switch in sight
   Image* shadow =
       UiStyle::AddImage(holder, "Shadow", {size, size}, UiPalette::shadow, Sprites::Circle(150));
   shadow->GetComponent<RectTransform>()->anchoredPosition = {0, -UiStyle::kShadowDrop};

@@ -113,7 +113,7 @@ bool SandboxNativeAdsBridge::Show(const std::string& id, float x, float y, float
   rect->pivot = {x, y};
   rect->anchoredPosition = {0, 0};
   panel->transform().SetLocalScale(scale > 0 ? scale : 1);
-  // never over the coin balance or the sound switch of the screen below
+  // never over the coin balance or the sound switch, nor over what the front dialog shows
   panel->AddComponent<StayOffKeepClear>();
 
   Image* icon =

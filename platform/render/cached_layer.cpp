@@ -53,7 +53,7 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   // an animating layer is drawn at its resting size, the canvas's, and its picture scaled
   const float grown = whileAnimating && canvasScale > 0 ? scale / canvasScale : 1.0f;
   if (whileAnimating) {
-    if (root.alpha >= 0.999f && std::fabs(grown - 1) < 1e-3f) {
+    if (root.alpha >= 0.999f && std::fabs(grown - 1) < 1e-5f) {
       Release();  // at rest
       return false;
     }
@@ -132,7 +132,7 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   Affine2 toPixels;
   if (!toLayer.Invert(toPixels)) return false;
   const SDL_Color tint{255, 255, 255, ToSdlColor({1, 1, 1, root.alpha}).a};
-  if (std::fabs(grown - 1) > 1e-4f) {
+  if (std::fabs(grown - 1) > 1e-5f) {
     list.Copy(texture_, textureId_, {0, 0, width, height},
               {toPixels.tx, toPixels.ty, static_cast<float>(width) * toPixels.a,
                static_cast<float>(height) * toPixels.d},

@@ -180,22 +180,29 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
     // The software blender takes an opaque pixel's alpha down a step for every graphic
     // blended over it; so shown, the picture would let the screen through. Where the
     // background is opaque the picture is.
+    // (read back into the turned picture's own pixels, and only the background's alpha
+    // kept aside: a wheel's picture is megabytes, every copy of it counts)
     const size_t count = static_cast<size_t>(width) * height;
-    std::vector<uint32_t> background(count), argb(count);
-    ok = SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, background.data(), width * 4) ==
-         0;
+    std::vector<uint32_t> local;
+    std::vector<uint32_t>& argb = whileAnimating ? local : image_.pixels;
+    argb.resize(count);
+    ok = SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, argb.data(), width * 4) == 0;
+    std::vector<uint8_t> backgroundAlpha(count);
+    for (size_t i = 0; i < count; ++i) backgroundAlpha[i] = static_cast<uint8_t>(argb[i] >> 24);
     content.ReplayRange(renderer, nullptr, 1, content.size());
     ok = ok &&
          SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, argb.data(), width * 4) == 0;
     if (ok) {
       for (size_t i = 0; i < count; ++i) {
-        if ((background[i] >> 24) > (argb[i] >> 24))
-          argb[i] = (argb[i] & 0xffffffu) | (background[i] & 0xff000000u);
+        if (backgroundAlpha[i] > (argb[i] >> 24))
+          argb[i] = (argb[i] & 0xffffffu) | (static_cast<uint32_t>(backgroundAlpha[i]) << 24);
       }
       SDL_SetRenderTarget(renderer, target);
       ok = SDL_UpdateTexture(texture_, nullptr, argb.data(), width * 4) == 0;
+      // premultiplied in place
       if (!whileAnimating) image_.Assign(argb.data(), width, height, width * 4);
     }
+    if (!ok) image_ = {};
   }
   SDL_SetRenderTarget(renderer, target);
   targetsEpoch_ = RenderDevice::targetsEpoch();

@@ -174,7 +174,9 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
   // the background goes in as it is, edges and all, so the picture blends like it would
   content.ReplayRange(renderer, nullptr, 0, 1, true);
   bool ok = true;
-  if (!RenderDevice::software()) {
+  if (!RenderDevice::software() || whileAnimating) {
+    // (a picture shown only while it fades and grows may let the screen through by a step
+    // or two: not worth two more copies of it in memory)
     content.ReplayRange(renderer, nullptr, 1, content.size());
   } else {
     // The software blender takes an opaque pixel's alpha down a step for every graphic
@@ -183,8 +185,7 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
     // (read back into the turned picture's own pixels, and only the background's alpha
     // kept aside: a wheel's picture is megabytes, every copy of it counts)
     const size_t count = static_cast<size_t>(width) * height;
-    std::vector<uint32_t> local;
-    std::vector<uint32_t>& argb = whileAnimating ? local : image_.pixels;
+    std::vector<uint32_t>& argb = image_.pixels;
     argb.resize(count);
     ok = SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, argb.data(), width * 4) == 0;
     std::vector<uint8_t> backgroundAlpha(count);
@@ -199,8 +200,7 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
       }
       SDL_SetRenderTarget(renderer, target);
       ok = SDL_UpdateTexture(texture_, nullptr, argb.data(), width * 4) == 0;
-      // premultiplied in place
-      if (!whileAnimating) image_.Assign(argb.data(), width, height, width * 4);
+      image_.Assign(argb.data(), width, height, width * 4);  // premultiplied in place
     }
     if (!ok) image_ = {};
   }

@@ -1,6 +1,7 @@
 #include "core/dialog_view.h"
 
 #include "core/menu_transition.h"
+#include "platform/render/cached_layer.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/style.h"
@@ -11,6 +12,8 @@ GameObject* NewDialogView(std::unique_ptr<GameObject>& root, const std::string& 
   root->AddComponent<CanvasGroup>();
   UiStyle::AddDim(root.get());
   GameObject* card = UiStyle::AddPanel(root.get(), cardSize);
+  // while it fades in or out, the card is one faded picture
+  card->AddComponent<CachedLayer>()->whileAnimating = true;
   auto* animator = root->AddComponent<Animator>();
   animator->AddState(
       "Show", 0.22f,

@@ -8,6 +8,7 @@
 #include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
 #include "platform/render/texture.h"
+#include "platform/render/translucent_fill.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tree.h"
 
@@ -32,6 +33,14 @@ CachedLayer::~CachedLayer() {
   if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
 }
 
+void CachedLayer::Release() {
+  if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  image_ = {};
+  drawnHash_ = askedHash_ = 0;
+  maps_.clear();
+}
+
 bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_t begin, size_t end,
                          float canvasScale) {
   const UiNode& root = nodes[begin];
@@ -39,27 +48,59 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   for (size_t i = begin; i < end; ++i) {
     if (nodes[i].clipped) return false;  // a clip is in view pixels, which the layer has not
   }
+  const Affine2& m = root.toPixels;
+  const float scale = std::hypot(m.a, m.b);
+  // an animating layer is drawn at its resting size, the canvas's, and its picture scaled
+  const float grown = whileAnimating && canvasScale > 0 ? scale / canvasScale : 1.0f;
+  if (whileAnimating) {
+    if (root.alpha >= 0.999f && std::fabs(grown - 1) < 1e-5f) {
+      Release();  // at rest
+      return false;
+    }
+    // turned, its graphics are drawn directly
+    if (std::fabs(m.b) > 1e-3f * scale || std::fabs(m.c) > 1e-3f * scale) return false;
+  }
   // The layer's own space: view pixels turned back by the root's angle about its centre,
   // which stays put while it turns, so that the picture is the same at every angle.
   // Whole-pixel offsets keep an unturned layer's pixels exactly where direct drawing puts
   // them, and a texel of margin keeps the filtered edge inside the picture.
-  const Affine2& m = root.toPixels;
   const UiRect& r = root.rect;
   const Vec2 centre = m.Apply({r.x + r.width / 2, r.y + r.height / 2});
-  const Affine2 aboutCentre = Affine2::Translate(centre.x, centre.y) *
-                              Affine2::RotateDegrees(-std::atan2(m.b, m.a) * 180 / 3.14159265f) *
-                              Affine2::Translate(-centre.x, -centre.y);
+  Affine2 aboutCentre = Affine2::Translate(centre.x, centre.y) *
+                        Affine2::RotateDegrees(-std::atan2(m.b, m.a) * 180 / 3.14159265f) *
+                        Affine2::Scale(1 / grown, 1 / grown) *
+                        Affine2::Translate(-centre.x, -centre.y);
+  if (whileAnimating) {
+    // the same texel phase at every size, or each frame would ask for another picture
+    const Affine2 at = aboutCentre * m;
+    aboutCentre = Affine2::Translate(std::round(at.tx) - at.tx, std::round(at.ty) - at.ty) *
+                  aboutCentre;
+  }
   const Affine2 upright = aboutCentre * m;
-  const float scale = std::hypot(m.a, m.b);
   if (std::fabs(upright.b) > 1e-3f * scale || std::fabs(upright.c) > 1e-3f * scale)
     return false;  // sheared: no upright picture of it exists
-  const Vec2 p0 = upright.Apply({r.x, r.y}), p1 = upright.Apply({r.xMax(), r.yMax()});
+  Vec2 p0 = upright.Apply({r.x, r.y}), p1 = upright.Apply({r.xMax(), r.yMax()});
+  float x0 = std::min(p0.x, p1.x), x1 = std::max(p0.x, p1.x);
+  float y0 = std::min(p0.y, p1.y), y1 = std::max(p0.y, p1.y);
+  if (root.graphic->gameObject() != gameObject()) {
+    // no graphic of its own: the picture holds every graphic under it
+    for (size_t i = begin + 1; i < end; ++i) {
+      const Affine2 map = aboutCentre * nodes[i].toPixels;
+      const UiRect& n = nodes[i].rect;
+      for (Vec2 corner : {Vec2{n.x, n.y}, Vec2{n.xMax(), n.y}, Vec2{n.x, n.yMax()},
+                          Vec2{n.xMax(), n.yMax()}}) {
+        const Vec2 p = map.Apply(corner);
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+      }
+    }
+  }
   // (edges on whole pixels, as they mostly are, come out a few ulps either side by angle)
   auto down = [](float v) { return static_cast<int>(std::floor(v + 1e-3f)); };
   auto up = [](float v) { return static_cast<int>(std::ceil(v - 1e-3f)); };
-  const int left = down(std::min(p0.x, p1.x)) - 1, top = down(std::min(p0.y, p1.y)) - 1;
-  const int width = up(std::max(p0.x, p1.x)) + 1 - left;
-  const int height = up(std::max(p0.y, p1.y)) + 1 - top;
+  const int left = down(x0) - 1, top = down(y0) - 1;
+  const int width = up(x1) + 1 - left;
+  const int height = up(y1) + 1 - top;
   // drawing culls what lies off the view, so the picture may be no larger than the view
   if (width <= 2 || height <= 2 || width > Screen::width() || height > Screen::height())
     return false;
@@ -80,6 +121,7 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
                      height_ != height || drawnHash_ != hash;
   if (stale) {
     // what changes every frame is cheaper drawn directly than into a picture used once
+    // (a dialog's text too is laid out in its first frame, drawn the same from the next)
     bool held = askedHash_ == hash;
     askedHash_ = hash;
     if (!held || !Redraw(content, width, height)) return false;
@@ -90,7 +132,12 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   Affine2 toPixels;
   if (!toLayer.Invert(toPixels)) return false;
   const SDL_Color tint{255, 255, 255, ToSdlColor({1, 1, 1, root.alpha}).a};
-  if (std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f) {
+  if (std::fabs(grown - 1) > 1e-5f) {
+    list.Copy(texture_, textureId_, {0, 0, width, height},
+              {toPixels.tx, toPixels.ty, static_cast<float>(width) * toPixels.a,
+               static_cast<float>(height) * toPixels.d},
+              tint, SDL_FLIP_NONE);
+  } else if (std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f) {
     list.Copy(texture_, textureId_, {0, 0, width, height},
               {static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
                static_cast<float>(height)},
@@ -119,6 +166,7 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
   }
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, texture_) != 0) return false;
+  const TranslucentFill::KeepingAlpha keepingAlpha;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
@@ -126,28 +174,35 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
   // the background goes in as it is, edges and all, so the picture blends like it would
   content.ReplayRange(renderer, nullptr, 0, 1, true);
   bool ok = true;
-  if (!RenderDevice::software()) {
+  if (!RenderDevice::software() || whileAnimating) {
+    // (a picture shown only while it fades and grows may let the screen through by a step
+    // or two: not worth two more copies of it in memory)
     content.ReplayRange(renderer, nullptr, 1, content.size());
   } else {
     // The software blender takes an opaque pixel's alpha down a step for every graphic
     // blended over it; so shown, the picture would let the screen through. Where the
     // background is opaque the picture is.
+    // (read back into the turned picture's own pixels, and only the background's alpha
+    // kept aside: a wheel's picture is megabytes, every copy of it counts)
     const size_t count = static_cast<size_t>(width) * height;
-    std::vector<uint32_t> background(count), argb(count);
-    ok = SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, background.data(), width * 4) ==
-         0;
+    std::vector<uint32_t>& argb = image_.pixels;
+    argb.resize(count);
+    ok = SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, argb.data(), width * 4) == 0;
+    std::vector<uint8_t> backgroundAlpha(count);
+    for (size_t i = 0; i < count; ++i) backgroundAlpha[i] = static_cast<uint8_t>(argb[i] >> 24);
     content.ReplayRange(renderer, nullptr, 1, content.size());
     ok = ok &&
          SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, argb.data(), width * 4) == 0;
     if (ok) {
       for (size_t i = 0; i < count; ++i) {
-        if ((background[i] >> 24) > (argb[i] >> 24))
-          argb[i] = (argb[i] & 0xffffffu) | (background[i] & 0xff000000u);
+        if (backgroundAlpha[i] > (argb[i] >> 24))
+          argb[i] = (argb[i] & 0xffffffu) | (static_cast<uint32_t>(backgroundAlpha[i]) << 24);
       }
       SDL_SetRenderTarget(renderer, target);
       ok = SDL_UpdateTexture(texture_, nullptr, argb.data(), width * 4) == 0;
-      image_.Assign(argb.data(), width, height, width * 4);
+      image_.Assign(argb.data(), width, height, width * 4);  // premultiplied in place
     }
+    if (!ok) image_ = {};
   }
   SDL_SetRenderTarget(renderer, target);
   targetsEpoch_ = RenderDevice::targetsEpoch();

@@ -4,7 +4,9 @@
 // with its slots costs one turned picture a frame, not every slot turned on its own. The
 // object needs a graphic of its own (its background); its rectangle bounds the picture.
 // Redrawn when what it shows changes (a slot's text, its size); while that changes frame
-// after frame (a dialog growing in) it is drawn directly, as without the layer.
+// after frame (a slot's text counting) it is drawn directly, as without the layer.
+// On an object with no graphic of its own (a card's panel), the picture bounds all the
+// graphics under it.
 
 #include <SDL2/SDL.h>
 
@@ -22,6 +24,11 @@ class CachedLayer : public Component {
   // Its pixels lie within the circle inscribed in its rectangle (a wheel): a turned picture
   // then touches only that disc.
   bool round = false;
+  // Kept only while it grows in or fades as a whole (a dialog opening or closing): drawn
+  // once at its resting size (unscaled in its canvas), it then costs one scaled, faded copy
+  // a frame, not every graphic stretched and its text laid out again at each new size. At
+  // rest it is drawn directly and its picture freed: a dialog shown holds no copy of it.
+  bool whileAnimating = false;
 
   ~CachedLayer() override;
 
@@ -34,6 +41,7 @@ class CachedLayer : public Component {
 
  private:
   bool Redraw(const DrawList& content, int width, int height);
+  void Release();
   // A child's map in the layer, the one used before while it differs by float noise alone:
   // turned to another angle, the same slot computes a map a few ulps off, which would
   // otherwise count as a change and redraw the picture.

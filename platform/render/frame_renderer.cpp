@@ -35,6 +35,20 @@ bool IsUnder(const GameObject* object, const GameObject* root) {
   return false;
 }
 
+// The enabled layers whose first graphic is node `i`, outermost first: a layer on an object
+// with no graphic of its own (a card's panel) starts at its first child's. An outer layer
+// that declines leaves the inner ones to try.
+std::vector<CachedLayer*> LayersStartingAt(const std::vector<UiNode>& nodes, size_t i) {
+  std::vector<CachedLayer*> layers;
+  for (GameObject* o = nodes[i].graphic->gameObject(); o; o = o->parent()) {
+    auto* layer = o->GetComponent<CachedLayer>();
+    if (!layer || !layer->enabled()) continue;
+    if (i > 0 && IsUnder(nodes[i - 1].graphic->gameObject(), o)) break;  // started before
+    layers.insert(layers.begin(), layer);
+  }
+  return layers;
+}
+
 // What the target shows: the list it was last drawn from.
 struct Drawn {
   DrawList lists[2];
@@ -79,7 +93,8 @@ void Record(DrawList& list, int width, int height) {
   const std::vector<UiNode> nodes = UiTree::Collect();
   for (size_t i = 0; i < nodes.size(); ++i) {
     const UiNode& node = nodes[i];
-    if (auto* layer = node.graphic->GetComponent<CachedLayer>(); layer && layer->enabled()) {
+    bool recorded = false;
+    for (CachedLayer* layer : LayersStartingAt(nodes, i)) {
       size_t end = i + 1;
       while (end < nodes.size() && IsUnder(nodes[end].graphic->gameObject(), layer->gameObject()))
         ++end;
@@ -89,9 +104,11 @@ void Record(DrawList& list, int width, int height) {
       }
       if (layer->Record(list, nodes, i, end, scale)) {
         i = end - 1;
-        continue;
+        recorded = true;
+        break;
       }
     }
+    if (recorded) continue;
     if (node.clipped) {
       painter.SetClip(&node.clip);
       clipping = true;

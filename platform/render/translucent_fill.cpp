@@ -52,6 +52,7 @@ SDL_Texture* StripFor(SDL_Renderer* renderer, int width, SDL_Color color) {
 bool TranslucentFill::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, SDL_Color color,
                            const SDL_Rect* clip) {
   if (!RenderDevice::software() || color.a == 0 || color.a == 255) return false;
+  if (keepingAlpha_ > 0) return false;
   // the whole pixels the renderer's own fill of `dst` covers
   SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y),
                 std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};

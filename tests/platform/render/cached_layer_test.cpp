@@ -9,6 +9,7 @@
 #include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
 #include "platform/render/turned_quads.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_fixture.h"
 
@@ -67,6 +68,77 @@ TEST_F(UiTest, ATurnedLayerIsDrawnOnceAndRedrawnOnlyWhenWhatItShowsChanges) {
   for (int i = 0; i < 3; ++i) engine->Step();
   EXPECT_EQ(layer->redraws(), 2);
   EXPECT_TRUE(Near(PixelAtCanvas({0, 100}), kBlue));
+}
+
+namespace {
+
+// Colour channels of two frames further apart than `tolerance`; the view's alpha shows nowhere.
+int Differing(const RgbaImage& a, const RgbaImage& b, int tolerance = 0) {
+  int differing = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i)
+    differing += i % 4 != 3 && std::abs(a.pixels[i] - b.pixels[i]) > tolerance;
+  return differing;
+}
+
+}  // namespace
+
+TEST_F(UiTest, AGrowingFadingCardIsDrawnOnceAtItsRestingSizeAndShowsItsGraphicsAsDirectly) {
+  GameObject* canvas = MakeCanvas();
+  MakeImage(canvas, {0, 0}, {1080, 1920}, kGrey);
+  // a dialog's view grows in and fades; its card, a panel with no graphic of its own, holds
+  // a shadow below its face, a child and a text
+  GameObject* view = UiStyle::AddUiObject(canvas, "View", {1080, 1920});
+  auto* group = view->AddComponent<CanvasGroup>();
+  GameObject* card = UiStyle::AddPanel(view, {600, 500}, Color::White());
+  card->GetComponent<RectTransform>()->anchoredPosition = {21, -13};
+  MakeImage(card, {-150, 100}, {160, 120}, kRed);
+  UiStyle::AddLabel(card, "Spin to win", 40, kBlue, {400, 70});
+  auto* layer = card->AddComponent<CachedLayer>();
+  layer->whileAnimating = true;
+
+  auto frameAt = [&](float scale, float alpha, bool viaLayer) {
+    layer->SetEnabled(viaLayer);
+    view->transform().SetLocalScale(scale);
+    group->alpha = alpha;
+    engine->Step();
+    engine->Step();  // a text laid out for the last size settles
+    RgbaImage frame;
+    backend->ReadPixels(frame);
+    return frame;
+  };
+  // Growing, then fading: the same picture at every size and alpha. (Drawn directly in
+  // between, the text would be laid out again for that size, a new picture to the layer.)
+  const float scales[] = {0.7f, 0.83f, 0.97f, 1.06f};
+  std::vector<RgbaImage> animating;
+  for (float scale : scales) animating.push_back(frameAt(scale, 1, true));
+  // the card fades as one, its shadow no more seen through its face than at rest
+  frameAt(1, 0.5f, true);
+  EXPECT_TRUE(Near(PixelAtCanvas({121, -113}), {0.75f, 0.75f, 0.75f, 1}, 3));
+  EXPECT_TRUE(Near(PixelAtCanvas({-129, 87}), {0.75f, 0.25f, 0.25f, 1}, 3));
+  // its shadow's strip below the face, half as strong as at rest (its colour a few steps
+  // darker: blended into the picture's transparent black)
+  const Color shadow = UiPalette::shadow, grey = kGrey;
+  const float k = shadow.a * 0.5f;
+  EXPECT_TRUE(Near(PixelAtCanvas({21, -13 - 250 - UiStyle::kShadowDrop}),
+                   {grey.r + (shadow.r - grey.r) * k, grey.g + (shadow.g - grey.g) * k,
+                    grey.b + (shadow.b - grey.b) * k, 1},
+                   5));
+  EXPECT_EQ(layer->redraws(), 1);
+  // one filtered scaling in place of each graphic's own moves edges and text by less than
+  // a pixel
+  const int channels = 540 * 960 * 3;
+  for (size_t i = 0; i < animating.size(); ++i) {
+    EXPECT_LT(Differing(animating[i], frameAt(scales[i], 1, false), 8), channels / 200)
+        << "scale " << scales[i];
+  }
+
+  // at rest it is drawn directly, pixel for pixel
+  RgbaImage rest = frameAt(1, 1, true), direct = frameAt(1, 1, false);
+  EXPECT_EQ(Differing(rest, direct), 0);
+  // and opening again makes its picture anew, once
+  frameAt(0.8f, 0.5f, true);
+  frameAt(0.9f, 0.7f, true);
+  EXPECT_EQ(layer->redraws(), 2);
 }
 
 namespace {

@@ -5,7 +5,9 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -183,22 +185,34 @@ class TlsServer {
         &made);
     EXPECT_TRUE(made);
     for (const auto& [name, answer] : answers) std::ofstream(dir_ / name) << answer;
-    {
-      LoopbackHttpServer probe;  // a free port, handed to the TLS server
-      port_ = probe.port();
+    // Port 0: the server binds a free port itself and names it on its first line, so no
+    // other process can take the port between choosing and binding it.
+    int out[2];
+    if (pipe(out) != 0) {
+      ADD_FAILURE() << "no pipe for openssl s_server";
+      return;
     }
-    const std::string command =
-        "cd '" + dir_.string() +
-        "' && exec openssl s_server -quiet -HTTP -accept 127.0.0.1:" + std::to_string(port_) +
-        " -cert cert.pem -key key.pem";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string command = "cd '" + dir_.string() +
+                                "' && exec openssl s_server -HTTP -accept 127.0.0.1:0"
+                                " -cert cert.pem -key key.pem 2>/dev/null";
     const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
-    EXPECT_EQ(posix_spawnp(&pid_, "sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    EXPECT_EQ(posix_spawnp(&pid_, "sh", &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    output_ = out[0];  // kept open while the server runs: it writes a line per connection
+    port_ = ReadAcceptedPort();
+    EXPECT_GT(port_, 0) << "openssl s_server named no port";
   }
   ~TlsServer() {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
     }
+    if (output_ >= 0) close(output_);
     std::filesystem::remove_all(dir_);
   }
   std::string Url(const std::string& path) const {
@@ -207,10 +221,28 @@ class TlsServer {
   const std::string& certificate() const { return cert_; }
 
  private:
+  // Reads the server's output up to its "ACCEPT 127.0.0.1:PORT" line (printed once it
+  // listens); 0 when it ends first.
+  int ReadAcceptedPort() {
+    std::string text;
+    char c;
+    while (read(output_, &c, 1) == 1) {
+      if (c != '\n') {
+        text += c;
+        continue;
+      }
+      const std::string prefix = "ACCEPT 127.0.0.1:";
+      if (text.rfind(prefix, 0) == 0) return std::atoi(text.c_str() + prefix.size());
+      text.clear();
+    }
+    return 0;
+  }
+
   std::filesystem::path dir_;
   std::string cert_;
   int port_ = 0;
   pid_t pid_ = 0;
+  int output_ = -1;
 };
 
 TEST_F(HttpClientTest, UntrustedCertificateIsRefused) {

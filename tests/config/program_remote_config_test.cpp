@@ -153,15 +153,12 @@ TEST_F(ProgramTest, ToolEncryptsAndDecryptsWithTheConfiguredKey) {
 
 TEST_F(ProgramTest, ToolServesTheAnswerToAnyRequestOnLoopback) {
   std::ofstream(dir / "answer.b64") << "QUJD";
-  int port;
-  {
-    LoopbackHttpServer probe;  // a free port
-    port = probe.port();
-  }
   std::string file = (dir / "answer.b64").string();
-  std::string portText = std::to_string(port);
-  SpawnedTool server({"config", "serve", file, "--port", portText});
+  SpawnedTool server({"config", "serve", file, "--port", "0"});
   ASSERT_TRUE(server.started());
+  const int port = server.ServedPort();  // bound by the tool itself: no other process can take it
+  ASSERT_GT(port, 0) << "the tool named no port";
+  const std::string portText = std::to_string(port);
   std::optional<HttpResponse> response;
   for (int attempt = 0; attempt < 100 && (!response || response->status != 200); ++attempt) {
     response.reset();

@@ -26,18 +26,15 @@ TEST(PromotionServe, AnswersFilesOfTheFolderByNameAndNothingElse) {
   std::ofstream(dir / "promotion_infor") << "catalogue";
   std::ofstream(dir / "inner" / "secret") << "inner";
   std::ofstream(dir / ".hidden") << "hidden";
-  int port;
-  {
-    LoopbackHttpServer probe;  // a free port
-    port = probe.port();
-  }
-  std::string portText = std::to_string(port);
   struct RemoveOnExit {
     fs::path dir;
     ~RemoveOnExit() { fs::remove_all(dir); }
   } remove{dir};
-  SpawnedTool server({"promotion", "serve", dir.string(), "--port", portText});
+  SpawnedTool server({"promotion", "serve", dir.string(), "--port", "0"});
   ASSERT_TRUE(server.started());
+  const int port = server.ServedPort();  // bound by the tool itself: no other process can take it
+  ASSERT_GT(port, 0) << "the tool named no port";
+  const std::string portText = std::to_string(port);
   auto get = [&](const std::string& path) {
     std::optional<HttpResponse> response;
     HttpClient::Get("http://127.0.0.1:" + portText + path,

@@ -1,18 +1,23 @@
 #include "platform/render/cached_layer.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/screen.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/painter.h"
 #include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
+#include "platform/render/scaled_textures.h"
 #include "platform/render/texture.h"
 #include "platform/render/translucent_fill.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tree.h"
 
 namespace {
+
+// Frames running a growing card's content may change and still be drawn into its picture.
+constexpr int kChangedFramesDrawnAtOnce = 2;
 
 bool Near(const Affine2& x, const Affine2& y) {
   constexpr float kLinear = 1e-4f, kPixels = 1.0f / 64;
@@ -38,6 +43,7 @@ void CachedLayer::Release() {
   texture_ = nullptr;
   image_ = {};
   drawnHash_ = askedHash_ = 0;
+  changedFrames_ = 0;
   maps_.clear();
 }
 
@@ -109,6 +115,10 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
 
   DrawList content;
   Painter painter(content);
+  // a growing card's first picture is its last: its scaled copies made at once, as it will
+  // draw them at rest
+  std::optional<ScaledTextures::AtOnce> atOnce;
+  if (whileAnimating) atOnce.emplace();
   for (size_t i = begin; i < end; ++i) {
     const UiNode& node = nodes[i];
     node.graphic->Draw({painter, Steady(i - begin, toLayer * node.toPixels), node.rect,
@@ -120,12 +130,18 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
                      targetsEpoch_ != RenderDevice::targetsEpoch() || width_ != width ||
                      height_ != height || drawnHash_ != hash;
   if (stale) {
-    // what changes every frame is cheaper drawn directly than into a picture used once
-    // (a dialog's text too is laid out in its first frame, drawn the same from the next)
-    bool held = askedHash_ == hash;
+    // What changes every frame is cheaper drawn directly than into a picture used once. A
+    // growing card is drawn into its picture at once all the same: drawn directly, its first
+    // frames would stretch every graphic, and its text, laid out in its first frame, settles
+    // by the next; only a card changing frame after frame goes direct.
+    const bool held = askedHash_ == hash;
     askedHash_ = hash;
-    if (!held || !Redraw(content, width, height)) return false;
+    changedFrames_ = held ? 0 : changedFrames_ + 1;
+    const bool drawnAtOnce = whileAnimating && changedFrames_ <= kChangedFramesDrawnAtOnce;
+    if (!(held || drawnAtOnce) || !Redraw(content, width, height)) return false;
     drawnHash_ = hash;
+  } else {
+    changedFrames_ = 0;
   }
   askedHash_ = hash;
 

@@ -54,6 +54,7 @@ class CachedLayer : public Component {
   uint64_t textureId_ = 0;
   uint64_t drawnHash_ = 0;  // what the texture shows
   uint64_t askedHash_ = 0;  // what the last frame asked for
+  int changedFrames_ = 0;   // frames running that asked for a picture unlike the last's
   int redraws_ = 0;
   TurnedImage image_;  // the texture's pixels, for the software renderer
 };

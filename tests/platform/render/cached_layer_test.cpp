@@ -141,6 +141,51 @@ TEST_F(UiTest, AGrowingFadingCardIsDrawnOnceAtItsRestingSizeAndShowsItsGraphicsA
   EXPECT_EQ(layer->redraws(), 2);
 }
 
+TEST_F(UiTest, AGrowingCardIsOnePictureFromItsFirstFrameUnlessItChangesFrameAfterFrame) {
+  GameObject* canvas = MakeCanvas();
+  MakeImage(canvas, {0, 0}, {1080, 1920}, kGrey);
+  GameObject* view = UiStyle::AddUiObject(canvas, "View", {1080, 1920});
+  GameObject* card = UiStyle::AddPanel(view, {600, 500}, Color::White());
+  MakeImage(card, {-150, 100}, {160, 120}, kRed);
+  Label* label = UiStyle::AddLabel(card, "Spin to win", 40, kBlue, {400, 70});
+  auto* layer = card->AddComponent<CachedLayer>();
+  layer->whileAnimating = true;
+  // (opaque: drawn directly, a faded card would show its shadow through its face)
+  view->transform().SetLocalScale(0.7f);
+
+  // its very first frame is its picture, already as it stays: not its graphics stretched
+  engine->Step();
+  EXPECT_EQ(layer->redraws(), 1);
+  RgbaImage first;
+  backend->ReadPixels(first);
+  for (float scale : {0.8f, 0.9f, 1.04f}) {
+    view->transform().SetLocalScale(scale);
+    engine->Step();
+  }
+  EXPECT_EQ(layer->redraws(), 1);
+  layer->SetEnabled(false);
+  view->transform().SetLocalScale(0.7f);
+  for (int i = 0; i < 3; ++i) engine->Step();
+  RgbaImage direct;
+  backend->ReadPixels(direct);
+  EXPECT_LT(Differing(first, direct, 8), 540 * 960 * 3 / 200);
+
+  // a text counting while the card grows: a picture or two, then drawn directly
+  layer->SetEnabled(true);
+  for (int i = 0; i < 8; ++i) {
+    label->text = std::to_string(1000 + i);
+    view->transform().SetLocalScale(0.8f + 0.02f * static_cast<float>(i));
+    engine->Step();
+  }
+  const int whileCounting = layer->redraws();
+  EXPECT_LE(whileCounting, 1 + 2);
+  // once it holds still, the picture is made again
+  view->transform().SetLocalScale(0.97f);
+  engine->Step();
+  engine->Step();
+  EXPECT_EQ(layer->redraws(), whileCounting + 1);
+}
+
 namespace {
 
 // A software target of its own, grey, and a 66x66 picture: four opaque quadrants inside a

@@ -126,7 +126,17 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   }
   uint64_t hash =
       content.Hash() ^ (static_cast<uint64_t>(width) << 40) ^ (static_cast<uint64_t>(height) << 20);
-  const bool stale = !texture_ || generation_ != RenderDevice::generation() ||
+  Affine2 toPixels;
+  if (!toLayer.Invert(toPixels)) return false;
+  const bool scaled = std::fabs(grown - 1) > 1e-5f;
+  const bool turned =
+      !scaled && (std::fabs(toPixels.b) >= 1e-6f || std::fabs(toPixels.c) >= 1e-6f);
+  // Turned on the software renderer, a picture is drawn from its own pixels alone: the
+  // texture it was drawn into is freed, a copy of it fewer (megabytes for a wheel). Shown
+  // unturned, it is drawn into a texture again.
+  const bool pixelsAlone = turned && RenderDevice::software() && !whileAnimating &&
+                           image_.width == width && image_.height == height;
+  const bool stale = (!texture_ && !pixelsAlone) || generation_ != RenderDevice::generation() ||
                      targetsEpoch_ != RenderDevice::targetsEpoch() || width_ != width ||
                      height_ != height || drawnHash_ != hash;
   if (stale) {
@@ -145,20 +155,22 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   }
   askedHash_ = hash;
 
-  Affine2 toPixels;
-  if (!toLayer.Invert(toPixels)) return false;
   const SDL_Color tint{255, 255, 255, ToSdlColor({1, 1, 1, root.alpha}).a};
-  if (std::fabs(grown - 1) > 1e-5f) {
+  if (scaled) {
     list.Copy(texture_, textureId_, {0, 0, width, height},
               {toPixels.tx, toPixels.ty, static_cast<float>(width) * toPixels.a,
                static_cast<float>(height) * toPixels.d},
               tint, SDL_FLIP_NONE);
-  } else if (std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f) {
+  } else if (!turned) {
     list.Copy(texture_, textureId_, {0, 0, width, height},
               {static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
                static_cast<float>(height)},
               tint, SDL_FLIP_NONE);
   } else {
+    if (pixelsAlone && texture_) {
+      if (generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+      texture_ = nullptr;
+    }
     list.Turned(texture_, textureId_, RenderDevice::software() ? &image_ : nullptr, toPixels, width,
                 height, round, tint);
   }

@@ -38,6 +38,10 @@ class CachedLayer : public Component {
               float canvasScale);
   // How often its picture has been drawn.
   int redraws() const { return redraws_; }
+  // The memory its picture holds: its texture and its own pixels.
+  size_t bytes() const {
+    return (texture_ ? static_cast<size_t>(width_) * height_ * 4 : 0) + image_.pixels.size() * 4;
+  }
 
  private:
   bool Redraw(const DrawList& content, int width, int height);

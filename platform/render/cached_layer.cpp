@@ -131,12 +131,15 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   const bool scaled = std::fabs(grown - 1) > 1e-5f;
   const bool turned =
       !scaled && (std::fabs(toPixels.b) >= 1e-6f || std::fabs(toPixels.c) >= 1e-6f);
-  // Turned on the software renderer, a picture is drawn from its own pixels alone: the
-  // texture it was drawn into is freed, a copy of it fewer (megabytes for a wheel). Shown
-  // unturned, it is drawn into a texture again.
-  const bool pixelsAlone = turned && RenderDevice::software() && !whileAnimating &&
-                           image_.width == width && image_.height == height;
-  const bool stale = (!texture_ && !pixelsAlone) || generation_ != RenderDevice::generation() ||
+  // Turned, or growing and fading, on the software renderer, a picture is drawn from its
+  // own pixels alone by our own sampler: the texture it was drawn into is freed, a copy of
+  // it fewer (megabytes for a wheel). Shown unturned at rest, it is drawn into a texture
+  // again, which copies it pixel for pixel.
+  auto pixelsAlone = [&] {
+    return (turned || scaled || whileAnimating) && RenderDevice::software() &&
+           image_.width == width && image_.height == height;
+  };
+  const bool stale = (!texture_ && !pixelsAlone()) || generation_ != RenderDevice::generation() ||
                      targetsEpoch_ != RenderDevice::targetsEpoch() || width_ != width ||
                      height_ != height || drawnHash_ != hash;
   if (stale) {
@@ -156,7 +159,11 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   askedHash_ = hash;
 
   const SDL_Color tint{255, 255, 255, ToSdlColor({1, 1, 1, root.alpha}).a};
-  if (scaled) {
+  if (pixelsAlone()) {
+    if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    list.Turned(nullptr, textureId_, &image_, toPixels, width, height, round, tint);
+  } else if (scaled) {
     list.Copy(texture_, textureId_, {0, 0, width, height},
               {toPixels.tx, toPixels.ty, static_cast<float>(width) * toPixels.a,
                static_cast<float>(height) * toPixels.d},
@@ -167,10 +174,6 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
                static_cast<float>(height)},
               tint, SDL_FLIP_NONE);
   } else {
-    if (pixelsAlone && texture_) {
-      if (generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
-      texture_ = nullptr;
-    }
     list.Turned(texture_, textureId_, RenderDevice::software() ? &image_ : nullptr, toPixels, width,
                 height, round, tint);
   }
@@ -202,10 +205,23 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
   // the background goes in as it is, edges and all, so the picture blends like it would
   content.ReplayRange(renderer, nullptr, 0, 1, true);
   bool ok = true;
-  if (!RenderDevice::software() || whileAnimating) {
+  if (!RenderDevice::software()) {
+    content.ReplayRange(renderer, nullptr, 1, content.size());
+  } else if (whileAnimating) {
     // (a picture shown only while it fades and grows may let the screen through by a step
     // or two: not worth two more copies of it in memory)
     content.ReplayRange(renderer, nullptr, 1, content.size());
+    // scaled by our own sampler from its pixels: SDL's software renderer makes a scaled
+    // copy in a new buffer for every blended stretch, a card's size of memory each frame
+    std::vector<uint32_t>& argb = image_.pixels;
+    argb.resize(static_cast<size_t>(width) * height);
+    ok = SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, argb.data(), width * 4) == 0;
+    if (ok) {
+      image_.Assign(argb.data(), width, height, width * 4);
+    } else {
+      image_ = {};
+      ok = true;  // the texture is drawn
+    }
   } else {
     // The software blender takes an opaque pixel's alpha down a step for every graphic
     // blended over it; so shown, the picture would let the screen through. Where the

@@ -8,6 +8,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/program_options.h"
 #include "app/scenes.h"
@@ -67,6 +70,13 @@ void RememberSize(const std::string& dataDir, int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures the size of a card or of the view come and go (a dialog opening, a wheel
+  // turning); mapped on their own, their memory goes back to the system when freed, where
+  // the heap would keep it resident. (The allocator would otherwise raise this threshold
+  // past them after the first such free.)
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   ParseResult parsed = ParseProgramOptions(argc, argv);
   if (parsed.help) {
     std::puts(ProgramUsage());

@@ -1,18 +1,23 @@
 #include "platform/render/cached_layer.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/screen.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/painter.h"
 #include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
+#include "platform/render/scaled_textures.h"
 #include "platform/render/texture.h"
 #include "platform/render/translucent_fill.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tree.h"
 
 namespace {
+
+// Frames running a growing card's content may change and still be drawn into its picture.
+constexpr int kChangedFramesDrawnAtOnce = 2;
 
 bool Near(const Affine2& x, const Affine2& y) {
   constexpr float kLinear = 1e-4f, kPixels = 1.0f / 64;
@@ -38,6 +43,7 @@ void CachedLayer::Release() {
   texture_ = nullptr;
   image_ = {};
   drawnHash_ = askedHash_ = 0;
+  changedFrames_ = 0;
   maps_.clear();
 }
 
@@ -109,6 +115,10 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
 
   DrawList content;
   Painter painter(content);
+  // a growing card's first picture is its last: its scaled copies made at once, as it will
+  // draw them at rest
+  std::optional<ScaledTextures::AtOnce> atOnce;
+  if (whileAnimating) atOnce.emplace();
   for (size_t i = begin; i < end; ++i) {
     const UiNode& node = nodes[i];
     node.graphic->Draw({painter, Steady(i - begin, toLayer * node.toPixels), node.rect,
@@ -116,28 +126,49 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   }
   uint64_t hash =
       content.Hash() ^ (static_cast<uint64_t>(width) << 40) ^ (static_cast<uint64_t>(height) << 20);
-  const bool stale = !texture_ || generation_ != RenderDevice::generation() ||
+  Affine2 toPixels;
+  if (!toLayer.Invert(toPixels)) return false;
+  const bool scaled = std::fabs(grown - 1) > 1e-5f;
+  const bool turned =
+      !scaled && (std::fabs(toPixels.b) >= 1e-6f || std::fabs(toPixels.c) >= 1e-6f);
+  // Turned, or growing and fading, on the software renderer, a picture is drawn from its
+  // own pixels alone by our own sampler: the texture it was drawn into is freed, a copy of
+  // it fewer (megabytes for a wheel). Shown unturned at rest, it is drawn into a texture
+  // again, which copies it pixel for pixel.
+  auto pixelsAlone = [&] {
+    return (turned || scaled || whileAnimating) && RenderDevice::software() &&
+           image_.width == width && image_.height == height;
+  };
+  const bool stale = (!texture_ && !pixelsAlone()) || generation_ != RenderDevice::generation() ||
                      targetsEpoch_ != RenderDevice::targetsEpoch() || width_ != width ||
                      height_ != height || drawnHash_ != hash;
   if (stale) {
-    // what changes every frame is cheaper drawn directly than into a picture used once
-    // (a dialog's text too is laid out in its first frame, drawn the same from the next)
-    bool held = askedHash_ == hash;
+    // What changes every frame is cheaper drawn directly than into a picture used once. A
+    // growing card is drawn into its picture at once all the same: drawn directly, its first
+    // frames would stretch every graphic, and its text, laid out in its first frame, settles
+    // by the next; only a card changing frame after frame goes direct.
+    const bool held = askedHash_ == hash;
     askedHash_ = hash;
-    if (!held || !Redraw(content, width, height)) return false;
+    changedFrames_ = held ? 0 : changedFrames_ + 1;
+    const bool drawnAtOnce = whileAnimating && changedFrames_ <= kChangedFramesDrawnAtOnce;
+    if (!(held || drawnAtOnce) || !Redraw(content, width, height)) return false;
     drawnHash_ = hash;
+  } else {
+    changedFrames_ = 0;
   }
   askedHash_ = hash;
 
-  Affine2 toPixels;
-  if (!toLayer.Invert(toPixels)) return false;
   const SDL_Color tint{255, 255, 255, ToSdlColor({1, 1, 1, root.alpha}).a};
-  if (std::fabs(grown - 1) > 1e-5f) {
+  if (pixelsAlone()) {
+    if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    list.Turned(nullptr, textureId_, &image_, toPixels, width, height, round, tint);
+  } else if (scaled) {
     list.Copy(texture_, textureId_, {0, 0, width, height},
               {toPixels.tx, toPixels.ty, static_cast<float>(width) * toPixels.a,
                static_cast<float>(height) * toPixels.d},
               tint, SDL_FLIP_NONE);
-  } else if (std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f) {
+  } else if (!turned) {
     list.Copy(texture_, textureId_, {0, 0, width, height},
               {static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
                static_cast<float>(height)},
@@ -174,10 +205,23 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
   // the background goes in as it is, edges and all, so the picture blends like it would
   content.ReplayRange(renderer, nullptr, 0, 1, true);
   bool ok = true;
-  if (!RenderDevice::software() || whileAnimating) {
+  if (!RenderDevice::software()) {
+    content.ReplayRange(renderer, nullptr, 1, content.size());
+  } else if (whileAnimating) {
     // (a picture shown only while it fades and grows may let the screen through by a step
     // or two: not worth two more copies of it in memory)
     content.ReplayRange(renderer, nullptr, 1, content.size());
+    // scaled by our own sampler from its pixels: SDL's software renderer makes a scaled
+    // copy in a new buffer for every blended stretch, a card's size of memory each frame
+    std::vector<uint32_t>& argb = image_.pixels;
+    argb.resize(static_cast<size_t>(width) * height);
+    ok = SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, argb.data(), width * 4) == 0;
+    if (ok) {
+      image_.Assign(argb.data(), width, height, width * 4);
+    } else {
+      image_ = {};
+      ok = true;  // the texture is drawn
+    }
   } else {
     // The software blender takes an opaque pixel's alpha down a step for every graphic
     // blended over it; so shown, the picture would let the screen through. Where the

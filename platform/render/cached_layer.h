@@ -38,6 +38,10 @@ class CachedLayer : public Component {
               float canvasScale);
   // How often its picture has been drawn.
   int redraws() const { return redraws_; }
+  // The memory its picture holds: its texture and its own pixels.
+  size_t bytes() const {
+    return (texture_ ? static_cast<size_t>(width_) * height_ * 4 : 0) + image_.pixels.size() * 4;
+  }
 
  private:
   bool Redraw(const DrawList& content, int width, int height);
@@ -54,6 +58,7 @@ class CachedLayer : public Component {
   uint64_t textureId_ = 0;
   uint64_t drawnHash_ = 0;  // what the texture shows
   uint64_t askedHash_ = 0;  // what the last frame asked for
+  int changedFrames_ = 0;   // frames running that asked for a picture unlike the last's
   int redraws_ = 0;
   TurnedImage image_;  // the texture's pixels, for the software renderer
 };

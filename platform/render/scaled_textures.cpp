@@ -33,6 +33,7 @@ struct Cache {
   size_t bytes = 0;
   uint64_t frame = 0;
   uint64_t generation = 0;
+  int atOnce = 0;  // AtOnce guards alive
 };
 
 Cache& C() {
@@ -86,11 +87,13 @@ ScaledTexture ScaledTextures::Get(Texture& texture, const SDL_Rect& src, int wid
   // Made once the same quad is asked for two frames running: one that is being animated
   // (faded, grown) would otherwise make a copy every frame, used once.
   auto [asked, fresh] = c.asked.try_emplace(key, c.frame);
-  if (fresh || asked->second + 1 < c.frame) {
-    asked->second = c.frame;
-    return {};
+  if (c.atOnce == 0) {
+    if (fresh || asked->second + 1 < c.frame) {
+      asked->second = c.frame;
+      return {};
+    }
+    if (asked->second == c.frame) return {};
   }
-  if (asked->second == c.frame) return {};
   c.asked.erase(asked);
   // Room is made from the least recently drawn, never from copies this frame has drawn
   // already: they are in its draw list, to be replayed.
@@ -153,4 +156,12 @@ void ScaledTextures::Clear() {
 
 size_t ScaledTextures::bytes() {
   return C().bytes;
+}
+
+ScaledTextures::AtOnce::AtOnce() {
+  ++C().atOnce;
+}
+
+ScaledTextures::AtOnce::~AtOnce() {
+  --C().atOnce;
 }

@@ -23,6 +23,15 @@ class ScaledTextures {
   // frames running; until then none (the caller draws the source scaled and tinted).
   static ScaledTexture Get(Texture& texture, const SDL_Rect& src, int width, int height,
                            SDL_Color tint);
+  // While one lives, copies are made when first asked for: for a picture drawn once from
+  // them (a card growing in), which would otherwise be drawn stretched and then again from
+  // the copies a frame later.
+  struct AtOnce {
+    AtOnce();
+    ~AtOnce();
+    AtOnce(const AtOnce&) = delete;
+    AtOnce& operator=(const AtOnce&) = delete;
+  };
   // Called once a frame: forgets copies not drawn for a while.
   static void EndFrame();
   // Forgets every copy (their renderer is going).

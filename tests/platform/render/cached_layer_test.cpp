@@ -70,6 +70,32 @@ TEST_F(UiTest, ATurnedLayerIsDrawnOnceAndRedrawnOnlyWhenWhatItShowsChanges) {
   EXPECT_TRUE(Near(PixelAtCanvas({0, 100}), kBlue));
 }
 
+TEST_F(UiTest, TurnedOnTheSoftwareRendererALayerHoldsOneCopyOfItsPicture) {
+  GameObject* canvas = MakeCanvas();
+  Image* root = MakeImage(canvas, {0, 0}, {400, 400}, kGrey);
+  MakeImage(root->gameObject(), {100, 0}, {100, 100}, kRed);
+  auto* layer = root->gameObject()->AddComponent<CachedLayer>();
+  for (int i = 0; i < 3; ++i) engine->Step();
+  ASSERT_TRUE(RenderDevice::software());
+  const size_t unturned = layer->bytes();  // its texture and its pixels
+
+  for (int degrees = 30; degrees <= 90; degrees += 30) {
+    Turn(root->gameObject(), static_cast<float>(degrees));
+    engine->Step();
+  }
+  EXPECT_EQ(layer->bytes(), unturned / 2);
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 100}), kRed));
+  EXPECT_EQ(layer->redraws(), 1);
+
+  // unturned it needs its texture again: drawn into one anew, and shown as before
+  Turn(root->gameObject(), 0);
+  for (int i = 0; i < 2; ++i) engine->Step();
+  EXPECT_EQ(layer->redraws(), 2);
+  EXPECT_EQ(layer->bytes(), unturned);
+  EXPECT_TRUE(Near(PixelAtCanvas({100, 0}), kRed));
+  EXPECT_TRUE(Near(PixelAtCanvas({0, 100}), kGrey));
+}
+
 namespace {
 
 // Colour channels of two frames further apart than `tolerance`; the view's alpha shows nowhere.
@@ -139,6 +165,51 @@ TEST_F(UiTest, AGrowingFadingCardIsDrawnOnceAtItsRestingSizeAndShowsItsGraphicsA
   frameAt(0.8f, 0.5f, true);
   frameAt(0.9f, 0.7f, true);
   EXPECT_EQ(layer->redraws(), 2);
+}
+
+TEST_F(UiTest, AGrowingCardIsOnePictureFromItsFirstFrameUnlessItChangesFrameAfterFrame) {
+  GameObject* canvas = MakeCanvas();
+  MakeImage(canvas, {0, 0}, {1080, 1920}, kGrey);
+  GameObject* view = UiStyle::AddUiObject(canvas, "View", {1080, 1920});
+  GameObject* card = UiStyle::AddPanel(view, {600, 500}, Color::White());
+  MakeImage(card, {-150, 100}, {160, 120}, kRed);
+  Label* label = UiStyle::AddLabel(card, "Spin to win", 40, kBlue, {400, 70});
+  auto* layer = card->AddComponent<CachedLayer>();
+  layer->whileAnimating = true;
+  // (opaque: drawn directly, a faded card would show its shadow through its face)
+  view->transform().SetLocalScale(0.7f);
+
+  // its very first frame is its picture, already as it stays: not its graphics stretched
+  engine->Step();
+  EXPECT_EQ(layer->redraws(), 1);
+  RgbaImage first;
+  backend->ReadPixels(first);
+  for (float scale : {0.8f, 0.9f, 1.04f}) {
+    view->transform().SetLocalScale(scale);
+    engine->Step();
+  }
+  EXPECT_EQ(layer->redraws(), 1);
+  layer->SetEnabled(false);
+  view->transform().SetLocalScale(0.7f);
+  for (int i = 0; i < 3; ++i) engine->Step();
+  RgbaImage direct;
+  backend->ReadPixels(direct);
+  EXPECT_LT(Differing(first, direct, 8), 540 * 960 * 3 / 200);
+
+  // a text counting while the card grows: a picture or two, then drawn directly
+  layer->SetEnabled(true);
+  for (int i = 0; i < 8; ++i) {
+    label->text = std::to_string(1000 + i);
+    view->transform().SetLocalScale(0.8f + 0.02f * static_cast<float>(i));
+    engine->Step();
+  }
+  const int whileCounting = layer->redraws();
+  EXPECT_LE(whileCounting, 1 + 2);
+  // once it holds still, the picture is made again
+  view->transform().SetLocalScale(0.97f);
+  engine->Step();
+  engine->Step();
+  EXPECT_EQ(layer->redraws(), whileCounting + 1);
 }
 
 namespace {

@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/scenes.h"
 #include "games/blockpuzzle/menu_game_over.h"
@@ -25,6 +22,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"
+#include "support/shipped_config.h"
 
 namespace {
 
@@ -62,10 +60,7 @@ TEST(BlockShops, EachShopHidesTheCardItOpensOverAndKeepsBackOffItsEdge) {
   HeadlessBackend backend(540, 960);
   ASSERT_TRUE(backend.ok());
   backend.Attach(engine);
-  std::ifstream in(std::string(PT_TEST_DATA_DIR) + "/../assets/config/app_config.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  Application::SetConfig(nlohmann::ordered_json::parse(text.str()));
+  Application::SetConfig(ShippedConfig());
   RegisterApplicationScenes();
   SceneManager::LoadSceneImmediate("Game_BlockPuzzle");
   engine.StepFrames(30);

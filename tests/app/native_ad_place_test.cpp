@@ -3,23 +3,19 @@
 // keep their buttons, texts and pictures in sight.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "ads/ad_manager.h"
 #include "app/scenes.h"
 #include "app/scenes/physics/physics_screens.h"
-#include "core/game_scenes.h"
 #include "core/button_sound_status.h"
+#include "core/game_scenes.h"
 #include "core/views/status_ui.h"
 #include "economy/popup_reward.h"
 #include "economy/popup_splash_ads.h"
@@ -40,6 +36,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "support/shipped_config.h"
 
 namespace {
 
@@ -75,17 +72,21 @@ class NativeAdPlace : public ::testing::Test {
     Audio::Init(true);
     ASSERT_TRUE(backend.ok());
     backend.Attach(engine);
+    // a data folder of its own: the physics home reads and writes its progress file
+    PlayerPrefs::Close();
+    std::filesystem::remove_all(dataFolder);
+    std::filesystem::create_directories(dataFolder);
+    Application::SetPersistentDataPath(dataFolder.string());
     // the shipped configuration: its native units and the sandbox networks
-    std::ifstream in(std::string(PT_TEST_DATA_DIR) + "/../assets/config/app_config.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto config = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    auto config = ShippedConfig();
     ASSERT_TRUE(config.is_object());
     Application::SetConfig(std::move(config));
     RegisterApplicationScenes();
   }
   void TearDown() override {
     backend.Detach();
+    PlayerPrefs::Close();
+    std::filesystem::remove_all(dataFolder);
     Log::SetStderr(true);
   }
 
@@ -115,6 +116,8 @@ class NativeAdPlace : public ::testing::Test {
     }
   }
 
+  const std::filesystem::path dataFolder =
+      std::filesystem::temp_directory_path() / ("pt-native-ad-place-" + std::to_string(getpid()));
   Engine engine;
   HeadlessBackend backend{540, 960};
 };
@@ -148,7 +151,8 @@ TEST_F(NativeAdPlace, PhysicsHomeBalanceAndSoundSwitchStayInSight) {
   auto* screens = FindObjectOfType<physics_scene::PhysicsScreens>();
   ASSERT_TRUE(screens && screens->home);
   TextMoney* money = screens->home->GetComponentInChildren<TextMoney>();
-  auto* sound = screens->home->GetComponentInChildren<GameBrainPhysics::BrainPhysics_ButtonSoundStatus>();
+  auto* sound =
+      screens->home->GetComponentInChildren<GameBrainPhysics::BrainPhysics_ButtonSoundStatus>();
   ASSERT_TRUE(money && sound);
   CheckEveryPlace({money->gameObject()->parent(), sound->gameObject()});
 }
@@ -242,10 +246,7 @@ void CheckCase(const Case& c, Vec2 size, const fs::path& folder) {
   HeadlessBackend backend{int(size.x), int(size.y)};
   ASSERT_TRUE(backend.ok());
   backend.Attach(engine);
-  std::ifstream in(std::string(PT_TEST_DATA_DIR) + "/../assets/config/app_config.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  auto config = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+  auto config = ShippedConfig();
   ASSERT_TRUE(config.is_object());
   Application::SetConfig(std::move(config));
   RegisterApplicationScenes();

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
 #include "platform/storage/prefs_store.h"
+#include "program_run.h"
+#include "support/shipped_config.h"
 
 namespace fs = std::filesystem;
 
@@ -34,8 +35,7 @@ void Solve(std::string& script, int at) {
 // The shipped configuration without the free-coin offer, which would cover the end screen
 // now and then.
 void WriteConfig(const fs::path& dir) {
-  std::ifstream in(std::string(PT_TEST_DATA_DIR) + "/../assets/config/app_config.json");
-  nlohmann::ordered_json config = nlohmann::ordered_json::parse(in);
+  nlohmann::ordered_json config = ShippedConfig();
   config["RemoteSettingsManager"]["GameSettings"]["TimesPlayToShowBonusMoney"] = 1000;
   std::ofstream(dir / "config.json") << config.dump();
 }

@@ -19,6 +19,7 @@ HeadlessBackend::HeadlessBackend(int width, int height) : width_(width), height_
     Log::Error(std::string("cannot make the offscreen renderer: ") + SDL_GetError());
     return;
   }
+  RenderDevice::SetView(renderer_, surface_);
   Screen::SetViewSize(width, height);
   FrameRenderer::Invalidate();  // a new surface shows nothing drawn yet
 }
@@ -26,6 +27,7 @@ HeadlessBackend::HeadlessBackend(int width, int height) : width_(width), height_
 HeadlessBackend::~HeadlessBackend() {
   Detach();
   if (RenderDevice::renderer() == renderer_) RenderDevice::Bind(nullptr);
+  RenderDevice::SetView(renderer_, nullptr);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }

@@ -1,5 +1,7 @@
 #include "platform/render/backdrop.h"
 
+#include <algorithm>
+
 #include "platform/render/draw_list.h"
 #include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
@@ -10,17 +12,27 @@ constexpr int kUnusedFrames = 120;
 constexpr int kSteadyFrames = 6;
 // How many times over the unchanged commands must cover the damaged pixels.
 constexpr int64_t kWorthLayers = 4;
+// The same for a copy read from the view, which costs one plain copy to make and to put back:
+// a frame whose whole view changes under a steady screen (a dialog's dim fading in) pays.
+constexpr int kSteadyFramesFromView = 1;
+constexpr int64_t kWorthLayersFromView = 2;
+
+uint32_t* Row(SDL_Surface* view, int y) {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(view->pixels) +
+                                     static_cast<size_t>(y) * view->pitch);
+}
 }  // namespace
 
 void Backdrop::Forget() {
   if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
+  pixels_.reset();
   commands_ = 0;
   lastUnchanged_ = 0;
 }
 
 bool Backdrop::Worth(const DrawList& list, size_t unchanged, const std::vector<SDL_Rect>* areas,
-                     int width, int height) const {
+                     int width, int height, int64_t layers) const {
   // A copy is a view of memory; it pays when what lies under the change is layers deep (a
   // dialog over a screen), not a background and a card or two (a button pulsing on the hub).
   const std::vector<SDL_Rect> view{{0, 0, width, height}};
@@ -29,7 +41,7 @@ bool Backdrop::Worth(const DrawList& list, size_t unchanged, const std::vector<S
     covered += list.CoveredPixels(0, unchanged, area);
     damaged += static_cast<int64_t>(area.w) * area.h;
   }
-  return covered >= kWorthLayers * damaged;
+  return covered >= layers * damaged;
 }
 
 void Backdrop::Unused() {
@@ -47,8 +59,18 @@ void Backdrop::ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t 
 
 void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchanged,
                     const std::vector<SDL_Rect>* areas, int width, int height) {
-  const bool current =
-      texture_ && generation_ == RenderDevice::generation() && width_ == width && height_ == height;
+  SDL_Surface* view = RenderDevice::DirectView();
+  if (view && (view->w != width || view->h != height)) view = nullptr;
+  // read from the view when most of it changes (a dialog's dim fading in as it grows): the
+  // frame is then drawn whole, little more than it costs anyway
+  int64_t damaged = 0;
+  if (areas) {
+    for (const SDL_Rect& area : *areas) damaged += static_cast<int64_t>(area.w) * area.h;
+  }
+  const bool fromView = view && (!areas || 2 * damaged >= static_cast<int64_t>(width) * height);
+  const bool current = width_ == width && height_ == height &&
+                       generation_ == RenderDevice::generation() &&
+                       (texture_ || (pixels_ && view));
   const bool usable =
       current && commands_ > 0 && commands_ <= list.size() && list.PrefixHash(commands_) == hash_;
   // A copy is made once the same commands have stayed unchanged under a change for a few
@@ -61,31 +83,73 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   } else {
     steadyFrames_ = 0;
   }
-  const bool steady = unchanged > 0 && unchanged < list.size() && steadyFrames_ >= kSteadyFrames &&
-                      Worth(list, unchanged, areas, width, height);
+  const bool steady =
+      unchanged > 0 && unchanged < list.size() &&
+      steadyFrames_ >= (fromView ? kSteadyFramesFromView : kSteadyFrames) &&
+      Worth(list, unchanged, areas, width, height, fromView ? kWorthLayersFromView : kWorthLayers);
   lastUnchanged_ = unchanged;
   lastUnchangedHash_ = unchangedHash;
   if (!usable || (steady && unchanged > commands_)) {
     if (!usable) Unused();
+    if (steady && fromView) {
+      KeepFromView(renderer, view, list, unchanged, unchangedHash);
+      return;
+    }
     if (!steady || !Keep(renderer, list, unchanged, unchangedHash, width, height)) {
       ReplayAreas(renderer, list, 0, areas);
       return;
     }
   }
   unusedFrames_ = 0;
+  PutBack(renderer, view, areas);
+  ReplayAreas(renderer, list, commands_, areas);
+}
+
+void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,
+                       const std::vector<SDL_Rect>* areas) {
+  const std::vector<SDL_Rect> whole{{0, 0, width_, height_}};
+  if (pixels_) {
+    for (const SDL_Rect& area : areas ? *areas : whole) {
+      for (int y = area.y; y < area.y + area.h; ++y) {
+        std::copy_n(&pixels_[static_cast<size_t>(y) * width_ + area.x], area.w,
+                    Row(view, y) + area.x);
+      }
+      RenderDevice::CountDrawCalls();
+    }
+    return;
+  }
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   if (!areas) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, texture_, nullptr, nullptr);
     RenderDevice::CountDrawCalls();
-  } else {
-    for (const SDL_Rect& area : *areas) {
-      SDL_RenderSetClipRect(renderer, &area);
-      SDL_RenderCopy(renderer, texture_, &area, &area);
-      RenderDevice::CountDrawCalls();
-    }
+    return;
   }
-  ReplayAreas(renderer, list, commands_, areas);
+  for (const SDL_Rect& area : *areas) {
+    SDL_RenderSetClipRect(renderer, &area);
+    SDL_RenderCopy(renderer, texture_, &area, &area);
+    RenderDevice::CountDrawCalls();
+  }
+}
+
+void Backdrop::KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
+                            size_t unchanged, uint64_t hash) {
+  list.ReplayRange(renderer, nullptr, 0, unchanged);
+  RenderDevice::DirectView();  // the renderer's queued drawing done
+  if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  // (not value-initialised: every pixel is written next, and a view of zeros costs a pass)
+  if (!pixels_ || width_ != view->w || height_ != view->h)
+    pixels_.reset(new uint32_t[static_cast<size_t>(view->w) * view->h]);
+  generation_ = RenderDevice::generation();
+  width_ = view->w;
+  height_ = view->h;
+  for (int y = 0; y < height_; ++y)
+    std::copy_n(Row(view, y), width_, &pixels_[static_cast<size_t>(y) * width_]);
+  commands_ = unchanged;
+  hash_ = hash;
+  unusedFrames_ = 0;
+  list.ReplayRange(renderer, nullptr, unchanged, list.size());
 }
 
 bool Backdrop::Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchanged, uint64_t hash,
@@ -101,6 +165,7 @@ bool Backdrop::Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchang
     width_ = width;
     height_ = height;
   }
+  pixels_.reset();
   commands_ = 0;
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, texture_) != 0) return false;

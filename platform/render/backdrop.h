@@ -4,12 +4,14 @@
 // a dragged block, a dialog's dim and card), their pixels are kept in a copy of the view;
 // a damaged area is then that copy put back and only the later commands drawn over it, not
 // every layer under it blended again: on the software renderer that saves the blending, on
-// a GPU the draw calls of everything under the change.
+// a GPU the draw calls of everything under the change. Where the backend owns the view's
+// pixels, the copy is read from the view itself once drawn, and kept in memory.
 
 #include <SDL2/SDL.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class DrawList;
@@ -26,15 +28,22 @@ class Backdrop {
   void Forget();
 
  private:
+  // Draws the first `unchanged` commands into the view, whose pixels the backend owns, keeps
+  // them in memory, and draws the rest: a copy for the price of one plain copy of the view.
+  void KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
+                    size_t unchanged, uint64_t hash);
+  // Puts the copy back over `areas` (nullptr: the whole view).
+  void PutBack(SDL_Renderer* renderer, SDL_Surface* view, const std::vector<SDL_Rect>* areas);
   // Draws the first `unchanged` commands into the copy; false when it cannot be made.
   bool Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchanged, uint64_t hash,
             int width, int height);
   bool Worth(const DrawList& list, size_t unchanged, const std::vector<SDL_Rect>* areas, int width,
-             int height) const;
+             int height, int64_t layers) const;
   void ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t begin,
                    const std::vector<SDL_Rect>* areas) const;
 
   SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<uint32_t[]> pixels_;  // or the copy is in memory, read from the view
   uint64_t generation_ = 0;
   int width_ = 0, height_ = 0;
   size_t commands_ = 0;  // the copy shows the first `commands_` commands drawn

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "platform/engine/log.h"
+#include "platform/render/pixel_format.h"
 
 namespace {
 SDL_Renderer* bound = nullptr;
@@ -11,6 +12,8 @@ bool boundIsSoftware = false;
 uint64_t currentGeneration = 1;
 int drawCallCount = 0;
 uint64_t currentTargetsEpoch = 1;
+SDL_Renderer* viewRenderer = nullptr;
+SDL_Surface* viewSurface = nullptr;
 }  // namespace
 
 void RenderDevice::Bind(SDL_Renderer* renderer) {
@@ -52,6 +55,21 @@ int RenderDevice::drawCalls() {
 
 void RenderDevice::ResetDrawCalls() {
   drawCallCount = 0;
+}
+
+void RenderDevice::SetView(SDL_Renderer* renderer, SDL_Surface* view) {
+  if (!view && renderer != viewRenderer) return;  // another backend's view stays
+  viewRenderer = view ? renderer : nullptr;
+  viewSurface = view;
+}
+
+SDL_Surface* RenderDevice::DirectView() {
+  if (!viewSurface || bound != viewRenderer || !boundIsSoftware ||
+      SDL_GetRenderTarget(bound) != nullptr || SDL_MUSTLOCK(viewSurface) ||
+      viewSurface->format->format != kDrawPixelFormat)
+    return nullptr;
+  SDL_RenderFlush(bound);
+  return viewSurface;
 }
 
 bool RenderDevice::EnsureTextReady() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 class RenderDevice {
  public:
@@ -24,6 +25,12 @@ class RenderDevice {
   static void CountDrawCalls(int calls = 1);
   static int drawCalls();
   static void ResetDrawCalls();
+  // The pixels a software renderer draws its view into, when the backend owns them (the
+  // offscreen view is a surface); nullptr forgets the renderer's.
+  static void SetView(SDL_Renderer* renderer, SDL_Surface* view);
+  // Those pixels while the bound renderer draws into them (not into a texture), with its
+  // queued drawing done, so that our own blending can write them in one pass; else nullptr.
+  static SDL_Surface* DirectView();
   // Opens SDL_ttf once per process; false (logged) when it cannot.
   static bool EnsureTextReady();
 };

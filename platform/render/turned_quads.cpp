@@ -1,6 +1,9 @@
 #include "platform/render/turned_quads.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <vector>
 
@@ -28,6 +31,10 @@ struct Scratch {
   uint64_t streamGeneration = 0;
   int streamWidth = 0, streamHeight = 0;
   std::vector<RowSpan> spans;
+  std::vector<uint32_t> samples;  // one row, blended straight into the view
+#if defined(__SSE2__)
+  std::vector<__m128i> mixed;  // one row's texel rows mixed
+#endif
 };
 
 Scratch& S() {
@@ -172,6 +179,129 @@ void SampleRow(const uint32_t* texels, int stride, unsigned lastX, unsigned last
   }
 }
 
+// Multipliers (x / 256) that tint a premultiplied pixel as the renderer's colour and alpha
+// modulation tint a straight one: each colour by its tint and the alpha, alpha by the alpha.
+struct PremultipliedTint {
+  uint16_t b, g, r, a;  // in memory order of an ARGB pixel
+  explicit PremultipliedTint(SDL_Color c) {
+    auto times = [&](uint32_t t) {
+      return static_cast<uint16_t>((t * c.a * 256 + 255 * 255 / 2) / (255 * 255));
+    };
+    b = times(c.b), g = times(c.g), r = times(c.r);
+    a = static_cast<uint16_t>((c.a * 256u + 127) / 255);
+  }
+};
+
+// Premultiplied `src` pixels, tinted (nullptr: as they are), over `out` (ARGB rows of the
+// view): out = src + out * (255 - src alpha) / 255 per channel.
+void BlendOver(const uint32_t* src, uint32_t* out, int count, const PremultipliedTint* tint) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(128);
+  const __m128i all = _mm_set1_epi16(255);
+  const __m128i times =
+      tint ? _mm_setr_epi16(static_cast<short>(tint->b), static_cast<short>(tint->g),
+                            static_cast<short>(tint->r), static_cast<short>(tint->a),
+                            static_cast<short>(tint->b), static_cast<short>(tint->g),
+                            static_cast<short>(tint->r), static_cast<short>(tint->a))
+           : zero;
+  // two pixels a register, channels widened to 16 bits
+  auto blend2 = [&](__m128i s, __m128i d) {
+    if (tint) s = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, times), half), 8);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+    // d * (255 - a) / 255, rounded: x = d * k + 128, (x + (x >> 8)) >> 8
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(all, alpha)), half);
+    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return _mm_adds_epu16(x, s);
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    const __m128i low = blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i high = blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < count; ++i) {
+    const uint32_t p = src[i], d = out[i];
+    uint32_t c[4];
+    for (int k = 0; k < 4; ++k) c[k] = (p >> (8 * k)) & 0xff;
+    if (tint) {
+      const uint16_t m[4] = {tint->b, tint->g, tint->r, tint->a};
+      for (int k = 0; k < 4; ++k) c[k] = (c[k] * m[k] + 128) >> 8;
+    }
+    uint32_t result = 0;
+    for (int k = 0; k < 4; ++k) {
+      const uint32_t x = ((d >> (8 * k)) & 0xff) * (255 - c[3]) + 128;
+      result |= std::min<uint32_t>(255, c[k] + ((x + (x >> 8)) >> 8)) << (8 * k);
+    }
+    out[i] = result;
+  }
+}
+
+#if defined(__SSE2__)
+// The same samples as Bilinear along a row that keeps its texel row (an upright picture):
+// the two texel rows are mixed once per texel, then each pixel mixes two neighbours.
+void SampleUprightRow(const uint32_t* texels, int stride, int32_t fu, int32_t fv, int32_t du,
+                      uint32_t* out, int count) {
+  const int firstTexel = fu >> 16;
+  const int lastTexel = (fu + du * (count - 1)) >> 16;
+  const int span = lastTexel + 2 - firstTexel;  // with the right neighbour of the last
+  std::vector<__m128i>& mixed = S().mixed;  // two texels a register, 16 bits a channel
+  if (mixed.size() < static_cast<size_t>(span / 2 + 2)) mixed.resize(span / 2 + 2);
+  const uint32_t* top = texels + static_cast<size_t>(fv >> 16) * stride + firstTexel;
+  const uint32_t* bottom = top + stride;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i fy = _mm_set1_epi16(static_cast<short>((static_cast<uint32_t>(fv) >> 9) & 0x7f));
+  auto* column = reinterpret_cast<uint16_t*>(mixed.data());
+  for (int k = 0; k < span; k += 2) {
+    const int n = std::min(2, span - k);
+    __m128i t, b;
+    if (n == 2) {
+      t = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + k));
+      b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + k));
+    } else {
+      t = _mm_cvtsi32_si128(static_cast<int>(top[k]));
+      b = _mm_cvtsi32_si128(static_cast<int>(bottom[k]));
+    }
+    t = _mm_unpacklo_epi8(t, zero);
+    b = _mm_unpacklo_epi8(b, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(column + 4 * k),
+                     _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), fy), 7)));
+  }
+  for (int i = 0; i < count; ++i, fu += du) {
+    const __m128i pair = _mm_loadu_si128(
+        reinterpret_cast<const __m128i*>(column + 4 * ((fu >> 16) - firstTexel)));
+    const __m128i fx =
+        _mm_set1_epi16(static_cast<short>((static_cast<uint32_t>(fu) >> 9) & 0x7f));
+    const __m128i right = _mm_srli_si128(pair, 8);
+    const __m128i sample =
+        _mm_add_epi16(pair, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, pair), fx), 7));
+    out[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sample, zero)));
+  }
+}
+#endif
+
+// One row of bilinear samples, premultiplied, as SampleRow; false for samples off the
+// picture, which it leaves out.
+void SamplePremultiplied(const uint32_t* texels, int stride, unsigned lastX, unsigned lastY,
+                         int32_t fu, int32_t fv, int32_t du, int32_t dv, uint32_t* out,
+                         int count, int& first, int& last) {
+  first = 0, last = count;
+  Inside(fu, du, lastX, count, first, last);
+  Inside(fv, dv, lastY, count, first, last);
+  fu += du * first;
+  fv += dv * first;
+#if defined(__SSE2__)
+  if (dv == 0 && du > 0 && last > first) {
+    SampleUprightRow(texels, stride, fu, fv, du, out + first, last - first);
+    return;
+  }
+#endif
+  for (int i = first; i < last; ++i, fu += du, fv += dv) out[i] = Bilinear(texels, stride, fu, fv);
+}
+
 bool SameColor(SDL_Color a, SDL_Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -307,13 +437,6 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
   view.x = view.y = 0;
   if (!SDL_IntersectRect(&area, &view, &area)) return;
   if (clip && !SDL_IntersectRect(&area, clip, &area)) return;
-  SDL_Texture* stream = StreamFor(renderer, area.w, area.h);
-  if (!stream) return;
-  SDL_Rect locked{0, 0, area.w, area.h};
-  void* out = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(stream, &locked, &out, &pitch) != 0) return;
-
   static const Reciprocals reciprocals;
   const bool tinted = !SameColor(color, {255, 255, 255, 255});
   const bool fadedOnly = tinted && color.r == 255 && color.g == 255 && color.b == 255;
@@ -321,16 +444,11 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
   const int stride = image->width;
   const unsigned lastX = static_cast<unsigned>(width - 1),
                  lastY = static_cast<unsigned>(height - 1);
-  auto rowOf = [&](int row) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) +
-                                       static_cast<size_t>(row) * pitch);
-  };
-  // Each row's covered span, less the empty middle of a ring; the rest is cleared.
+  // Each row's covered span, less the empty middle of a ring.
   const float hole = round && image->hollow > 2 ? (image->hollow - 2) * scale : 0;
   std::vector<RowSpan>& spans = S().spans;
   spans.assign(static_cast<size_t>(area.h), {});
   for (int row = 0; row < area.h; ++row) {
-    uint32_t* dst = rowOf(row);
     RowSpan& span = spans[static_cast<size_t>(row)];
     span = {area.x, area.x + area.w, 0, 0};
     if (round) {
@@ -345,9 +463,74 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
         span.holeTo = std::min(span.to, static_cast<int>(std::floor(centre.x + inner)));
       }
     }
+    if (span.to <= span.from) span = {};
+  }
+  const int32_t du = static_cast<int32_t>(std::lround(toTexels.a * 65536));
+  const int32_t dv = static_cast<int32_t>(std::lround(toTexels.b * 65536));
+  // texel coordinates of a pixel's centre, less half a texel: 16.16 fixed point
+  auto startOf = [&](int row, int from, int32_t& fu, int32_t& fv) {
+    const float px = static_cast<float>(from) + 0.5f;
+    const float py = static_cast<float>(area.y + row) + 0.5f;
+    fu = static_cast<int32_t>(
+        std::lround((toTexels.a * px + toTexels.c * py + toTexels.tx - 0.5f) * 65536));
+    fv = static_cast<int32_t>(
+        std::lround((toTexels.b * px + toTexels.d * py + toTexels.ty - 0.5f) * 65536));
+  };
+  auto eachSpan = [&](auto&& draw) {
+    for (int row = 0; row < area.h; ++row) {
+      const RowSpan& span = spans[static_cast<size_t>(row)];
+      if (span.holeTo > span.holeFrom) {
+        draw(row, span.from, span.holeFrom);
+        draw(row, span.holeTo, span.to);
+      } else {
+        draw(row, span.from, span.to);
+      }
+    }
+  };
+
+  // Into the view's own pixels, when the renderer draws there: sampled, tinted and blended
+  // in one pass, with no scratch picture to fill and blend again.
+  if (SDL_Surface* viewPixels = RenderDevice::DirectView();
+      viewPixels && area.x + area.w <= viewPixels->w && area.y + area.h <= viewPixels->h) {
+    const PremultipliedTint premultiplied(color);
+    auto T0 = std::chrono::steady_clock::now();
+    struct P { std::chrono::steady_clock::time_point t0; SDL_Rect a; ~P() { if (getenv("PT_FRAMES")) fprintf(stderr, "    direct %.2f ms %dx%d\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(), a.w, a.h); } } pr{T0, area};
+    eachSpan([&](int row, int from, int to) {
+      if (to <= from) return;
+      int32_t fu, fv;
+      startOf(row, from, fu, fv);
+      auto* out =
+          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(viewPixels->pixels) +
+                                      static_cast<size_t>(area.y + row) * viewPixels->pitch) +
+                  from;
+      std::vector<uint32_t>& samples = S().samples;
+      if (samples.size() < static_cast<size_t>(to - from)) samples.resize(to - from);
+      int first = 0, last = 0;
+      SamplePremultiplied(texels, stride, lastX, lastY, fu, fv, du, dv, samples.data(), to - from,
+                          first, last);
+      BlendOver(samples.data() + first, out + first, last - first,
+                tinted ? &premultiplied : nullptr);
+    });
+    RenderDevice::CountDrawCalls();  // one copy on a GPU
+    return;
+  }
+
+  SDL_Texture* stream = StreamFor(renderer, area.w, area.h);
+  if (!stream) return;
+  SDL_Rect locked{0, 0, area.w, area.h};
+  void* out = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(stream, &locked, &out, &pitch) != 0) return;
+  auto rowOf = [&](int row) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) +
+                                       static_cast<size_t>(row) * pitch);
+  };
+  // what the spans leave is cleared
+  for (int row = 0; row < area.h; ++row) {
+    uint32_t* dst = rowOf(row);
+    const RowSpan& span = spans[static_cast<size_t>(row)];
     if (span.to <= span.from) {
       std::fill(dst, dst + area.w, 0u);
-      span = {};
       continue;
     }
     std::fill(dst, dst + (span.from - area.x), 0u);
@@ -355,18 +538,12 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
     if (span.holeTo > span.holeFrom)
       std::fill(dst + (span.holeFrom - area.x), dst + (span.holeTo - area.x), 0u);
   }
-  const int32_t du = static_cast<int32_t>(std::lround(toTexels.a * 65536));
-  const int32_t dv = static_cast<int32_t>(std::lround(toTexels.b * 65536));
-  auto sample = [&](int row, int from, int to) {
+  auto sampleRow = [&](int row, int from, int to) {
     if (to <= from) return;
-    // texel coordinates of the first pixel's centre, less half a texel: 16.16 fixed point
-    const float px = static_cast<float>(from) + 0.5f;
-    const float py = static_cast<float>(area.y + row) + 0.5f;
-    const float u = toTexels.a * px + toTexels.c * py + toTexels.tx - 0.5f;
-    const float v = toTexels.b * px + toTexels.d * py + toTexels.ty - 0.5f;
+    int32_t fu, fv;
+    startOf(row, from, fu, fv);
     uint32_t* out = rowOf(row) + (from - area.x);
-    SampleRow(texels, stride, lastX, lastY, static_cast<int32_t>(std::lround(u * 65536)),
-              static_cast<int32_t>(std::lround(v * 65536)), du, dv, out, to - from, reciprocals);
+    SampleRow(texels, stride, lastX, lastY, fu, fv, du, dv, out, to - from, reciprocals);
     if (fadedOnly) {
       // a fade (the ring of lights going out) scales alpha alone
       for (int i = 0; i < to - from; ++i) {
@@ -377,15 +554,7 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
       for (int i = 0; i < to - from; ++i) out[i] = Modulate(out[i], color);
     }
   };
-  for (int row = 0; row < area.h; ++row) {
-    const RowSpan& span = spans[static_cast<size_t>(row)];
-    if (span.holeTo > span.holeFrom) {
-      sample(row, span.from, span.holeFrom);
-      sample(row, span.holeTo, span.to);
-    } else {
-      sample(row, span.from, span.to);
-    }
-  }
+  eachSpan(sampleRow);
   SDL_UnlockTexture(stream);
   SDL_RenderSetClipRect(renderer, clip);
   SDL_SetTextureColorMod(stream, 255, 255, 255);

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "platform/render/frame_renderer.h"
 #include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
@@ -215,8 +219,9 @@ TEST_F(UiTest, AGrowingCardIsOnePictureFromItsFirstFrameUnlessItChangesFrameAfte
 namespace {
 
 // A software target of its own, grey, and a 66x66 picture: four opaque quadrants inside a
-// transparent margin of one texel.
-class TurnedImageTest : public testing::Test {
+// transparent margin of one texel. Drawn through the scratch picture (false) or straight into
+// the view's pixels, known to the renderer (true).
+class TurnedImageTest : public testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, kDrawPixelFormat);
@@ -224,6 +229,7 @@ class TurnedImageTest : public testing::Test {
     renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr);
     RenderDevice::Bind(renderer);
+    if (GetParam()) RenderDevice::SetView(renderer, surface);
     SDL_FillRect(surface, nullptr, kBackground);
     std::vector<uint32_t> argb(66 * 66, 0);
     for (int y = 1; y < 65; ++y) {
@@ -233,6 +239,7 @@ class TurnedImageTest : public testing::Test {
     image.Assign(argb.data(), 66, 66, 66 * 4);
   }
   void TearDown() override {
+    RenderDevice::SetView(renderer, nullptr);
     RenderDevice::Bind(nullptr);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
@@ -257,7 +264,9 @@ class TurnedImageTest : public testing::Test {
 
 }  // namespace
 
-TEST_F(TurnedImageTest, EachQuadrantLandsWhereTheTurnTakesIt) {
+INSTANTIATE_TEST_SUITE_P(ThroughScratchOrIntoTheView, TurnedImageTest, testing::Bool());
+
+TEST_P(TurnedImageTest, EachQuadrantLandsWhereTheTurnTakesIt) {
   Draw(90, false);  // clockwise on a y-down view: top left goes to top right
   EXPECT_EQ(Pixel(116, 84), kRedPx);
   EXPECT_EQ(Pixel(116, 116), kGreenPx);
@@ -266,7 +275,7 @@ TEST_F(TurnedImageTest, EachQuadrantLandsWhereTheTurnTakesIt) {
   EXPECT_EQ(Pixel(100, 140), kBackground);  // past the picture
 }
 
-TEST_F(TurnedImageTest, ARoundPictureTouchesOnlyItsDiscAndAClipHoldsIt) {
+TEST_P(TurnedImageTest, ARoundPictureTouchesOnlyItsDiscAndAClipHoldsIt) {
   Draw(0, true);
   EXPECT_EQ(Pixel(128, 128), kBackground);  // a corner of the square, outside the disc
   EXPECT_EQ(Pixel(116, 116), kWhitePx);
@@ -280,7 +289,7 @@ TEST_F(TurnedImageTest, ARoundPictureTouchesOnlyItsDiscAndAClipHoldsIt) {
   EXPECT_EQ(Pixel(116, 84), kBackground);
 }
 
-TEST_F(TurnedImageTest, FilteringMixesTheEdgeWithNothingRatherThanBlack) {
+TEST_P(TurnedImageTest, FilteringMixesTheEdgeWithNothingRatherThanBlack) {
   // half a texel off: the outer edge blends half white, half the grey under it
   Affine2 map =
       Affine2::Translate(100.5f, 100) * Affine2::RotateDegrees(0) * Affine2::Translate(-33, -33);
@@ -294,7 +303,7 @@ TEST_F(TurnedImageTest, FilteringMixesTheEdgeWithNothingRatherThanBlack) {
   EXPECT_EQ(green, blue);
 }
 
-TEST_F(TurnedImageTest, ARingIsDrawnAllRoundItsEmptyMiddle) {
+TEST_P(TurnedImageTest, ARingIsDrawnAllRoundItsEmptyMiddle) {
   // a 100-texel ring, opaque from radius 36 to 48, empty inside and out
   std::vector<uint32_t> argb(100 * 100, 0);
   for (int y = 0; y < 100; ++y) {
@@ -317,7 +326,7 @@ TEST_F(TurnedImageTest, ARingIsDrawnAllRoundItsEmptyMiddle) {
   EXPECT_EQ(Pixel(125, 100), kBackground);  // inside the hole, outside its middle square
 }
 
-TEST_F(TurnedImageTest, AnOpaqueDiscIsTheSameCopiedInItsMiddleAsBlendedAtItsEdge) {
+TEST_P(TurnedImageTest, AnOpaqueDiscIsTheSameCopiedInItsMiddleAsBlendedAtItsEdge) {
   // a 120-texel disc, opaque with a soft edge: its middle goes over unblended
   std::vector<uint32_t> argb(120 * 120, 0);
   for (int y = 0; y < 120; ++y) {
@@ -347,4 +356,63 @@ TEST_F(TurnedImageTest, AnOpaqueDiscIsTheSameCopiedInItsMiddleAsBlendedAtItsEdge
   uint32_t half = Pixel(120, 100);
   EXPECT_NEAR(static_cast<int>((half >> 16) & 0xff), (255 + 0x80) / 2, 3);
   EXPECT_NEAR(static_cast<int>((half >> 8) & 0xff), 0x80 / 2, 3);
+}
+
+TEST(TurnedImageIntoTheView, ShowsWhatTheScratchPictureShowsWithinAFewSteps) {
+  // a soft, translucent, many-coloured picture grown, faded and tinted over a striped
+  // screen, as a card opening over a dimmed screen: both ways give the same pixels
+  constexpr int kSize = 90;
+  std::vector<uint32_t> argb(kSize * kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const uint32_t a = static_cast<uint32_t>(std::min(255, (x * 7 + y * 3) % 300));
+      argb[y * kSize + x] = (a << 24) | (static_cast<uint32_t>(x * 2) << 16) |
+                            (static_cast<uint32_t>(y * 2) << 8) | static_cast<uint32_t>(x + y);
+    }
+  }
+  TurnedImage picture;
+  picture.Assign(argb.data(), kSize, kSize, kSize * 4);
+  struct Case {
+    Affine2 map;
+    SDL_Color color;
+  };
+  const Case cases[] = {
+      {Affine2::Translate(12.3f, 20.6f) * Affine2::Scale(0.87f, 0.87f), {255, 255, 255, 113}},
+      {Affine2::Translate(7, 9) * Affine2::Scale(1.03f, 1.03f), {255, 255, 255, 255}},
+      {Affine2::Translate(60, 55) * Affine2::RotateDegrees(33) * Affine2::Translate(-45, -45),
+       {200, 150, 255, 180}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint32_t> drawn[2];
+    for (int direct = 0; direct < 2; ++direct) {
+      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 120, 120, 32, kDrawPixelFormat);
+      SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+      RenderDevice::Bind(renderer);
+      if (direct) RenderDevice::SetView(renderer, surface);
+      for (int y = 0; y < 120; ++y) {
+        SDL_Rect row{0, y, 120, 1};
+        SDL_FillRect(surface, &row, y % 3 ? 0xff2040c0u : 0xffe0d070u);
+      }
+      TurnedQuads::DrawImage(renderer, nullptr, &picture, c.map, kSize, kSize, false, c.color,
+                             nullptr);
+      SDL_RenderPresent(renderer);
+      for (int y = 0; y < 120; ++y) {
+        const auto* row = static_cast<const uint32_t*>(surface->pixels) + y * surface->pitch / 4;
+        drawn[direct].insert(drawn[direct].end(), row, row + 120);
+      }
+      RenderDevice::SetView(renderer, nullptr);
+      RenderDevice::Bind(nullptr);
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
+    int worst = 0;
+    for (int i = 0; i < 120 * 120; ++i) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        worst = std::max(worst, std::abs(static_cast<int>((drawn[0][i] >> shift) & 0xff) -
+                                         static_cast<int>((drawn[1][i] >> shift) & 0xff)));
+      }
+    }
+    // (the scratch way rounds twice: undoing the premultiplication, then SDL's blend)
+    EXPECT_LE(worst, 3) << "tint alpha " << int{c.color.a};
+  }
 }

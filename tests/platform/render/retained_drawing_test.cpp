@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/render/draw_list.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/pixel_format.h"
@@ -158,4 +160,33 @@ TEST_F(RetainedDrawingTest, TheScreenUnderAChangeIsPutBackFromOneCopyNotBlendedA
   layers.front()->color = {1, 1, 1, 0.1f};
   ASSERT_TRUE(Render());
   EXPECT_NE(Pixel(10, 10), kScribble);
+}
+
+TEST_F(RetainedDrawingTest, AScreenDimmedInFullIsPutBackFromTheViewItself) {
+  // the view's pixels known, as the offscreen backend's are: a dim fading in over forty
+  // layers changes every pixel each frame, and the layers under it are read from the view
+  RenderDevice::SetView(renderer, surface);
+  GameObject* canvas = MakeCanvas();
+  for (int i = 0; i < 40; ++i) MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
+  MakeImage(canvas, {-100, 0}, {100, 100}, kRed);
+  Image* dim = MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.05f});
+  ASSERT_TRUE(Render());
+  std::vector<Uint32> faded;
+  for (int frame = 1; frame <= 6; ++frame) {
+    dim->color.a = 0.05f + 0.05f * static_cast<float>(frame);
+    ASSERT_TRUE(Render());
+  }
+  const int dimmedOverTheCopy = FrameRenderer::lastDrawCalls();
+  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+  faded.assign(pixels, pixels + 540 * 960);
+  // the same frame drawn whole, from nothing
+  SDL_FillRect(surface, nullptr, 0xff123456);
+  FrameRenderer::Invalidate();
+  ASSERT_TRUE(Render());
+  // the copy and the dim's strips against every layer's
+  EXPECT_LT(dimmedOverTheCopy * 10, FrameRenderer::lastDrawCalls());
+  int differing = 0;
+  for (size_t i = 0; i < faded.size(); ++i) differing += faded[i] != pixels[i];
+  EXPECT_EQ(differing, 0);
+  RenderDevice::SetView(renderer, nullptr);
 }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/render/draw_list.h"
 #include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
@@ -16,6 +20,44 @@ constexpr int64_t kWorthLayers = 4;
 // a frame whose whole view changes under a steady screen (a dialog's dim fading in) pays.
 constexpr int kSteadyFramesFromView = 1;
 constexpr int64_t kWorthLayersFromView = 2;
+
+// `from` with `color` blended over it, into `to`: as a translucent fill over an opaque view
+// (the alpha stays).
+void DimmedRow(const uint32_t* from, uint32_t* to, int count, SDL_Color color) {
+  const uint32_t a = color.a, keep = 255 - a;
+  // per channel c * a + 128, the alpha's as if its colour were opaque
+  const uint32_t add[4] = {color.b * a + 128, color.g * a + 128, color.r * a + 128, 255 * a + 128};
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i plus =
+      _mm_setr_epi16(static_cast<short>(add[0]), static_cast<short>(add[1]),
+                     static_cast<short>(add[2]), static_cast<short>(add[3]),
+                     static_cast<short>(add[0]), static_cast<short>(add[1]),
+                     static_cast<short>(add[2]), static_cast<short>(add[3]));
+  // x = d * (255 - a) + c * a + 128, then (x + (x >> 8)) >> 8: x / 255 rounded
+  auto mix = [&](__m128i d) {
+    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(d, k), plus);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i low = mix(_mm_unpacklo_epi8(d, zero));
+    const __m128i high = mix(_mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < count; ++i) {
+    const uint32_t d = from[i];
+    uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) {
+      const uint32_t x = ((d >> (8 * c)) & 0xff) * keep + add[c];
+      out |= ((x + (x >> 8)) >> 8) << (8 * c);
+    }
+    to[i] = out;
+  }
+}
 
 uint32_t* Row(SDL_Surface* view, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(view->pixels) +
@@ -101,20 +143,31 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
     }
   }
   unusedFrames_ = 0;
-  PutBack(renderer, view, areas);
-  ReplayAreas(renderer, list, commands_, areas);
+  // A dim right above the copy (a dialog's, fading in) is blended on the way back: one pass
+  // over the view rather than two.
+  const std::vector<SDL_Rect> whole{{0, 0, width, height}};
+  SDL_Color dim{};
+  bool dimmed = pixels_ != nullptr;
+  for (const SDL_Rect& area : areas ? *areas : whole)
+    dimmed = dimmed && list.FillsAll(commands_, area, dim);
+  PutBack(renderer, view, areas, dimmed ? &dim : nullptr);
+  ReplayAreas(renderer, list, commands_ + (dimmed ? 1 : 0), areas);
 }
 
 void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,
-                       const std::vector<SDL_Rect>* areas) {
+                       const std::vector<SDL_Rect>* areas, const SDL_Color* dim) {
   const std::vector<SDL_Rect> whole{{0, 0, width_, height_}};
   if (pixels_) {
     for (const SDL_Rect& area : areas ? *areas : whole) {
       for (int y = area.y; y < area.y + area.h; ++y) {
-        std::copy_n(&pixels_[static_cast<size_t>(y) * width_ + area.x], area.w,
-                    Row(view, y) + area.x);
+        const uint32_t* from = &pixels_[static_cast<size_t>(y) * width_ + area.x];
+        if (dim) {
+          DimmedRow(from, Row(view, y) + area.x, area.w, *dim);
+        } else {
+          std::copy_n(from, area.w, Row(view, y) + area.x);
+        }
       }
-      RenderDevice::CountDrawCalls();
+      RenderDevice::CountDrawCalls(dim ? 2 : 1);
     }
     return;
   }

@@ -32,8 +32,10 @@ class Backdrop {
   // them in memory, and draws the rest: a copy for the price of one plain copy of the view.
   void KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
                     size_t unchanged, uint64_t hash);
-  // Puts the copy back over `areas` (nullptr: the whole view).
-  void PutBack(SDL_Renderer* renderer, SDL_Surface* view, const std::vector<SDL_Rect>* areas);
+  // Puts the copy back over `areas` (nullptr: the whole view), with `dim` blended over it on
+  // the way when not null (the copy in memory only).
+  void PutBack(SDL_Renderer* renderer, SDL_Surface* view, const std::vector<SDL_Rect>* areas,
+               const SDL_Color* dim);
   // Draws the first `unchanged` commands into the copy; false when it cannot be made.
   bool Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchanged, uint64_t hash,
             int width, int height);

@@ -54,6 +54,9 @@ class DrawList {
   int64_t CoveredPixels(size_t begin, size_t end, const SDL_Rect& area) const;
   // Of the first `count` commands (at most size()).
   uint64_t PrefixHash(size_t count) const;
+  // Whether command `index` is a translucent flat fill over every pixel of `area` (a dim),
+  // and its colour.
+  bool FillsAll(size_t index, const SDL_Rect& area, SDL_Color& color) const;
 
  private:
   enum class Kind : uint8_t { Fill, Copy, Geometry, Turned };

@@ -69,8 +69,9 @@ SDL_Texture* StreamFor(SDL_Renderer* renderer, int w, int h) {
   const bool current = s.stream && s.streamGeneration == RenderDevice::generation();
   if (current && s.streamWidth >= w && s.streamHeight >= h) return s.stream;
   if (current) SDL_DestroyTexture(s.stream);
-  s.streamWidth = std::max(w, current ? s.streamWidth : 0);
-  s.streamHeight = std::max(h, current ? s.streamHeight : 0);
+  // with room to grow: a picture growing in asks for a little more every frame
+  s.streamWidth = std::max(w + w / 8, current ? s.streamWidth : 0);
+  s.streamHeight = std::max(h + h / 8, current ? s.streamHeight : 0);
   s.streamGeneration = RenderDevice::generation();
   s.stream = SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_STREAMING,
                                s.streamWidth, s.streamHeight);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -164,7 +166,8 @@ TEST_F(RetainedDrawingTest, TheScreenUnderAChangeIsPutBackFromOneCopyNotBlendedA
 
 TEST_F(RetainedDrawingTest, AScreenDimmedInFullIsPutBackFromTheViewItself) {
   // the view's pixels known, as the offscreen backend's are: a dim fading in over forty
-  // layers changes every pixel each frame, and the layers under it are read from the view
+  // layers changes every pixel each frame; the layers under it are read from the view, and
+  // put back with the dim over them
   RenderDevice::SetView(renderer, surface);
   GameObject* canvas = MakeCanvas();
   for (int i = 0; i < 40; ++i) MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
@@ -185,8 +188,14 @@ TEST_F(RetainedDrawingTest, AScreenDimmedInFullIsPutBackFromTheViewItself) {
   ASSERT_TRUE(Render());
   // the copy and the dim's strips against every layer's
   EXPECT_LT(dimmedOverTheCopy * 10, FrameRenderer::lastDrawCalls());
-  int differing = 0;
-  for (size_t i = 0; i < faded.size(); ++i) differing += faded[i] != pixels[i];
-  EXPECT_EQ(differing, 0);
+  // (the dim blended on the way back rounds a step apart from the renderer's fill)
+  int worst = 0;
+  for (size_t i = 0; i < faded.size(); ++i) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      worst = std::max(worst, std::abs(static_cast<int>((faded[i] >> shift) & 0xff) -
+                                       static_cast<int>((pixels[i] >> shift) & 0xff)));
+    }
+  }
+  EXPECT_LE(worst, 2);
   RenderDevice::SetView(renderer, nullptr);
 }

@@ -134,7 +134,7 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   if (!usable || (steady && unchanged > commands_)) {
     if (!usable) Unused();
     if (steady && fromView) {
-      KeepFromView(renderer, view, list, unchanged, unchangedHash);
+      KeepFromView(renderer, view, list, unchanged, unchangedHash, usable);
       return;
     }
     if (!steady || !Keep(renderer, list, unchanged, unchangedHash, width, height)) {
@@ -186,8 +186,14 @@ void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,
 }
 
 void Backdrop::KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
-                            size_t unchanged, uint64_t hash) {
-  list.ReplayRange(renderer, nullptr, 0, unchanged);
+                            size_t unchanged, uint64_t hash, bool usable) {
+  // the copy there is, grown by the commands since
+  size_t from = 0;
+  if (usable) {
+    PutBack(renderer, view, nullptr, nullptr);
+    from = commands_;
+  }
+  list.ReplayRange(renderer, nullptr, from, unchanged);
   RenderDevice::DirectView();  // the renderer's queued drawing done
   if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
   texture_ = nullptr;

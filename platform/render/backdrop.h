@@ -28,10 +28,11 @@ class Backdrop {
   void Forget();
 
  private:
-  // Draws the first `unchanged` commands into the view, whose pixels the backend owns, keeps
-  // them in memory, and draws the rest: a copy for the price of one plain copy of the view.
+  // Draws the first `unchanged` commands into the view, whose pixels the backend owns (from
+  // the `usable` copy on), keeps them in memory, and draws the rest: a copy for the price of
+  // one plain copy of the view.
   void KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
-                    size_t unchanged, uint64_t hash);
+                    size_t unchanged, uint64_t hash, bool usable);
   // Puts the copy back over `areas` (nullptr: the whole view), with `dim` blended over it on
   // the way when not null (the copy in memory only).
   void PutBack(SDL_Renderer* renderer, SDL_Surface* view, const std::vector<SDL_Rect>* areas,

@@ -66,7 +66,38 @@ void Merge(std::vector<SDL_Rect>& rects) {
   }
 }
 
+// The pixels the software renderer fills for `dst`: its edges truncated.
+SDL_Rect SoftwareFillPixels(const SDL_FRect& dst) {
+  return {static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+          std::max(static_cast<int>(dst.h), 1)};
+}
+
+// Commands after a translucent fill searched for an opaque one over it.
+constexpr size_t kCoverLookAhead = 16;
+
 }  // namespace
+
+int DrawList::UncoveredBands(size_t index, size_t end, const SDL_Rect& visible,
+                             SDL_Rect bands[2]) const {
+  for (size_t j = index + 1; j < end && j <= index + kCoverLookAhead; ++j) {
+    const Command& o = commands_[j];
+    if (o.kind != Kind::Fill || o.color.a != 255) continue;
+    SDL_Rect cover = SoftwareFillPixels(o.dst);
+    if (o.clipped && !SDL_IntersectRect(&cover, &o.clip, &cover)) continue;
+    // across the whole width: what stays is a band above and one below
+    if (cover.x > visible.x || cover.x + cover.w < visible.x + visible.w) continue;
+    const int top = std::max(visible.y, cover.y);
+    const int bottom = std::min(visible.y + visible.h, cover.y + cover.h);
+    if (bottom <= top) continue;
+    int count = 0;
+    if (top > visible.y) bands[count++] = {visible.x, visible.y, visible.w, top - visible.y};
+    if (bottom < visible.y + visible.h)
+      bands[count++] = {visible.x, bottom, visible.w, visible.y + visible.h - bottom};
+    return count;
+  }
+  bands[0] = visible;
+  return 1;
+}
 
 void DrawList::Clear() {
   commands_.clear();
@@ -294,17 +325,32 @@ void DrawList::ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool
       SDL_RenderSetClipRect(renderer, c.clipped ? &c.clip : nullptr);
     }
     switch (c.kind) {
-      case Kind::Fill:
-        if (!replaces && TranslucentFill::Draw(renderer, c.dst, c.color,
-                                               area ? &clip : (c.clipped ? &c.clip : nullptr)))
+      case Kind::Fill: {
+        auto fill = [&](const SDL_Rect* within) {
+          if (!replaces && TranslucentFill::Draw(renderer, c.dst, c.color, within)) return;
+          // an opaque fill needs no blending, which the software renderer pays per pixel
+          SDL_SetRenderDrawBlendMode(
+              renderer, c.color.a == 255 || replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+          SDL_RenderFillRectF(renderer, &c.dst);
+          RenderDevice::CountDrawCalls();
+        };
+        const SDL_Rect* within = area ? &clip : (c.clipped ? &c.clip : nullptr);
+        if (replaces || c.color.a == 255 || !RenderDevice::software()) {
+          fill(within);
           break;
-        // an opaque fill needs no blending, which the software renderer pays per pixel
-        SDL_SetRenderDrawBlendMode(
-            renderer, c.color.a == 255 || replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
-        SDL_RenderFillRectF(renderer, &c.dst);
-        RenderDevice::CountDrawCalls();
+        }
+        // A translucent fill under an opaque one (a panel's shadow) is drawn only where it
+        // shows: on the software renderer every blended pixel costs.
+        SDL_Rect visible = SoftwareFillPixels(c.dst), parts[2];
+        if (within && !SDL_IntersectRect(&visible, within, &visible)) break;
+        const int count = UncoveredBands(i, end, visible, parts);
+        for (int part = 0; part < count; ++part) {
+          SDL_RenderSetClipRect(renderer, &parts[part]);
+          fill(&parts[part]);
+        }
         break;
+      }
       case Kind::Copy:
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(c.texture, c.color.a);

@@ -78,6 +78,10 @@ class DrawList {
     uint64_t hash = 0;                   // of everything that decides its pixels
   };
   Command& Add(Kind kind);
+  // The parts of `visible` (within the pixels of translucent fill `index`) that no opaque
+  // fill drawn soon after, before `end`, covers on the software renderer: up to two bands;
+  // returns how many.
+  int UncoveredBands(size_t index, size_t end, const SDL_Rect& visible, SDL_Rect bands[2]) const;
   void ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool firstReplaces,
                       size_t begin, size_t end) const;
   void Finish(Command& c, float x0, float y0, float x1, float y1);

@@ -199,3 +199,56 @@ TEST_F(RetainedDrawingTest, AScreenDimmedInFullIsPutBackFromTheViewItself) {
   EXPECT_LE(worst, 2);
   RenderDevice::SetView(renderer, nullptr);
 }
+
+TEST(DrawListCover, ATranslucentFillUnderAnOpaqueOneIsDrawnOnlyWhereItShows) {
+  // a panel's shadow under its face, the face with edges off whole pixels (the software
+  // renderer truncates them), and a translucent strip between them: the same pixels as the
+  // shadow drawn whole, for fewer blended rows
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 300, 400, 32, kDrawPixelFormat);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  RenderDevice::Bind(renderer);
+  struct Case {
+    SDL_FRect face;
+    bool cut;  // whether the shadow's covered part is left out
+  };
+  const Case cases[] = {
+      {{20.6f, 13.3f, 260.7f, 350.2f}, true},   // the whole width: only a band below shows
+      {{19.6f, 13.3f, 259.7f, 350.2f}, false},  // a column short of it: drawn whole
+      {{40.0f, 13.0f, 200.0f, 350.0f}, false},
+  };
+  for (const Case& c : cases) {
+    const SDL_FRect shadow{20, 20, 260, 360};
+    DrawList whole, under, over;
+    for (DrawList* list : {&whole, &under}) {
+      list->Fill({0, 0, 300, 400}, {30, 120, 200, 255});
+      list->Fill(shadow, {0, 0, 0, 41});
+      list->Fill({0, 150, 300, 30}, {255, 255, 0, 90});
+    }
+    whole.Fill(c.face, {240, 240, 240, 255});
+    over.Fill(c.face, {240, 240, 240, 255});
+    std::vector<Uint32> drawn[2];
+    int calls[2];
+    for (int k = 0; k < 2; ++k) {
+      RenderDevice::ResetDrawCalls();
+      if (k == 0) {
+        whole.Replay(renderer, nullptr);
+      } else {
+        under.Replay(renderer, nullptr);  // the face in a list of its own: nothing covers
+        over.Replay(renderer, nullptr);
+      }
+      SDL_RenderPresent(renderer);
+      calls[k] = RenderDevice::drawCalls();
+      const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+      drawn[k].assign(pixels, pixels + 300 * 400);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+    if (c.cut) {
+      EXPECT_LT(calls[0], calls[1]);
+    } else {
+      EXPECT_EQ(calls[0], calls[1]);
+    }
+  }
+  RenderDevice::Bind(nullptr);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}

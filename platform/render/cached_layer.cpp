@@ -1,5 +1,6 @@
 #include "platform/render/cached_layer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -18,6 +19,37 @@ namespace {
 
 // Frames running a growing card's content may change and still be drawn into its picture.
 constexpr int kChangedFramesDrawnAtOnce = 2;
+// Frames the shared canvas may go unused before it goes: a card's size of memory.
+constexpr int kCanvasUnusedFrames = 60;
+
+// Where pictures are drawn on the software renderer before they are read back: one target
+// kept while pictures are being made (a dialog's card, then its wheel), rather than a
+// texture made and freed for each, whose fresh pages cost more than the drawing.
+struct Canvas {
+  SDL_Texture* texture = nullptr;
+  uint64_t generation = 0;
+  int width = 0, height = 0;
+  int unusedFrames = 0;
+};
+
+Canvas& SharedCanvasState() {
+  static Canvas canvas;
+  return canvas;
+}
+
+SDL_Texture* SharedCanvas(SDL_Renderer* renderer, int width, int height) {
+  Canvas& c = SharedCanvasState();
+  const bool current = c.texture && c.generation == RenderDevice::generation();
+  c.unusedFrames = 0;
+  if (current && c.width >= width && c.height >= height) return c.texture;
+  if (current) SDL_DestroyTexture(c.texture);
+  c.width = std::max(width, current ? c.width : 0);
+  c.height = std::max(height, current ? c.height : 0);
+  c.generation = RenderDevice::generation();
+  c.texture =
+      SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, c.width, c.height);
+  return c.texture;
+}
 
 bool Near(const Affine2& x, const Affine2& y) {
   constexpr float kLinear = 1e-4f, kPixels = 1.0f / 64;
@@ -131,17 +163,23 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   const bool scaled = std::fabs(grown - 1) > 1e-5f;
   const bool turned =
       !scaled && (std::fabs(toPixels.b) >= 1e-6f || std::fabs(toPixels.c) >= 1e-6f);
-  // Turned, or growing and fading, on the software renderer, a picture is drawn from its
-  // own pixels alone by our own sampler: the texture it was drawn into is freed, a copy of
-  // it fewer (megabytes for a wheel). Shown unturned at rest, it is drawn into a texture
-  // again, which copies it pixel for pixel.
-  auto pixelsAlone = [&] {
-    return (turned || scaled || whileAnimating) && RenderDevice::software() &&
-           image_.width == width && image_.height == height;
-  };
-  const bool stale = (!texture_ && !pixelsAlone()) || generation_ != RenderDevice::generation() ||
-                     targetsEpoch_ != RenderDevice::targetsEpoch() || width_ != width ||
-                     height_ != height || drawnHash_ != hash;
+  // On the software renderer a picture is its own pixels alone, drawn by our own sampler
+  // (turned, growing, fading) and made in a canvas all layers share: no texture of its own,
+  // a copy of it fewer (megabytes for a wheel). On a GPU it is a texture.
+  const bool software = RenderDevice::software();
+  const bool havePicture =
+      software ? image_.width == width && image_.height == height : texture_ != nullptr;
+  const bool stale = !havePicture || generation_ != RenderDevice::generation() ||
+                     (!software && targetsEpoch_ != RenderDevice::targetsEpoch()) ||
+                     width_ != width || height_ != height || drawnHash_ != hash;
+  if (software && !whileAnimating && !turned && !scaled && root.alpha >= 0.999f) {
+    // Upright, at its size and unfaded, it shows the same drawn directly; its picture is
+    // made all the same once it holds still, ready for when it turns.
+    const bool held = askedHash_ == hash;
+    askedHash_ = hash;
+    if (stale && held && Redraw(content, width, height)) drawnHash_ = hash;
+    return false;
+  }
   if (stale) {
     // What changes every frame is cheaper drawn directly than into a picture used once. A
     // growing card is drawn into its picture at once all the same: drawn directly, its first
@@ -159,9 +197,7 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   askedHash_ = hash;
 
   const SDL_Color tint{255, 255, 255, ToSdlColor({1, 1, 1, root.alpha}).a};
-  if (pixelsAlone()) {
-    if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
+  if (software) {
     list.Turned(nullptr, textureId_, &image_, toPixels, width, height, round, tint);
   } else if (scaled) {
     list.Copy(texture_, textureId_, {0, 0, width, height},
@@ -174,38 +210,53 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
                static_cast<float>(height)},
               tint, SDL_FLIP_NONE);
   } else {
-    list.Turned(texture_, textureId_, RenderDevice::software() ? &image_ : nullptr, toPixels, width,
-                height, round, tint);
+    list.Turned(texture_, textureId_, nullptr, toPixels, width, height, round, tint);
   }
   return true;
 }
 
 bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
   SDL_Renderer* renderer = RenderDevice::renderer();
-  if (!texture_ || generation_ != RenderDevice::generation() || width_ != width ||
-      height_ != height) {
+  const bool software = RenderDevice::software();
+  SDL_Texture* canvas = nullptr;
+  if (software) {
     if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
-    texture_ =
-        SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
-    generation_ = RenderDevice::generation();
-    width_ = width;
-    height_ = height;
+    texture_ = nullptr;
+    canvas = SharedCanvas(renderer, width, height);
+  } else {
+    if (!texture_ || generation_ != RenderDevice::generation() || width_ != width ||
+        height_ != height) {
+      if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+      texture_ =
+          SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+      if (texture_) {
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+      }
+    }
+    canvas = texture_;
+  }
+  generation_ = RenderDevice::generation();
+  width_ = width;
+  height_ = height;
+  if (!canvas) {
     image_ = {};
-    if (!texture_) return false;
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    return false;
   }
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
-  if (SDL_SetRenderTarget(renderer, texture_) != 0) return false;
+  if (SDL_SetRenderTarget(renderer, canvas) != 0) return false;
   const TranslucentFill::KeepingAlpha keepingAlpha;
+  // (the corner of a shared canvas this picture takes)
+  const SDL_Rect part{0, 0, width, height};
+  SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-  SDL_RenderClear(renderer);
+  SDL_RenderFillRect(renderer, &part);
   RenderDevice::CountDrawCalls();
   // the background goes in as it is, edges and all, so the picture blends like it would
   content.ReplayRange(renderer, nullptr, 0, 1, true);
   bool ok = true;
-  if (!RenderDevice::software()) {
+  if (!software) {
     content.ReplayRange(renderer, nullptr, 1, content.size());
   } else if (whileAnimating) {
     // (a picture shown only while it fades and grows may let the screen through by a step
@@ -215,13 +266,8 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
     // copy in a new buffer for every blended stretch, a card's size of memory each frame
     std::vector<uint32_t>& argb = image_.pixels;
     argb.resize(static_cast<size_t>(width) * height);
-    ok = SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, argb.data(), width * 4) == 0;
-    if (ok) {
-      image_.Assign(argb.data(), width, height, width * 4);
-    } else {
-      image_ = {};
-      ok = true;  // the texture is drawn
-    }
+    ok = SDL_RenderReadPixels(renderer, &part, kDrawPixelFormat, argb.data(), width * 4) == 0;
+    if (ok) image_.Assign(argb.data(), width, height, width * 4);
   } else {
     // The software blender takes an opaque pixel's alpha down a step for every graphic
     // blended over it; so shown, the picture would let the screen through. Where the
@@ -231,26 +277,32 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
     const size_t count = static_cast<size_t>(width) * height;
     std::vector<uint32_t>& argb = image_.pixels;
     argb.resize(count);
-    ok = SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, argb.data(), width * 4) == 0;
+    ok = SDL_RenderReadPixels(renderer, &part, kDrawPixelFormat, argb.data(), width * 4) == 0;
     std::vector<uint8_t> backgroundAlpha(count);
     for (size_t i = 0; i < count; ++i) backgroundAlpha[i] = static_cast<uint8_t>(argb[i] >> 24);
     content.ReplayRange(renderer, nullptr, 1, content.size());
     ok = ok &&
-         SDL_RenderReadPixels(renderer, nullptr, kDrawPixelFormat, argb.data(), width * 4) == 0;
+         SDL_RenderReadPixels(renderer, &part, kDrawPixelFormat, argb.data(), width * 4) == 0;
     if (ok) {
       for (size_t i = 0; i < count; ++i) {
         if (backgroundAlpha[i] > (argb[i] >> 24))
           argb[i] = (argb[i] & 0xffffffu) | (static_cast<uint32_t>(backgroundAlpha[i]) << 24);
       }
-      SDL_SetRenderTarget(renderer, target);
-      ok = SDL_UpdateTexture(texture_, nullptr, argb.data(), width * 4) == 0;
       image_.Assign(argb.data(), width, height, width * 4);  // premultiplied in place
     }
-    if (!ok) image_ = {};
   }
+  if (software && !ok) image_ = {};
   SDL_SetRenderTarget(renderer, target);
   targetsEpoch_ = RenderDevice::targetsEpoch();
   textureId_ = Texture::NewId();
   ++redraws_;
   return ok;
+}
+
+void CachedLayer::EndFrame() {
+  Canvas& c = SharedCanvasState();
+  if (c.texture && ++c.unusedFrames > kCanvasUnusedFrames) {
+    if (c.generation == RenderDevice::generation()) SDL_DestroyTexture(c.texture);
+    c = {};
+  }
 }

@@ -36,6 +36,8 @@ class CachedLayer : public Component {
   // its children's) into `list` as one picture. False when they must be drawn directly.
   bool Record(DrawList& list, const std::vector<UiNode>& nodes, size_t begin, size_t end,
               float canvasScale);
+  // Called once a frame: the canvas pictures are drawn in goes when unused for a while.
+  static void EndFrame();
   // How often its picture has been drawn.
   int redraws() const { return redraws_; }
   // The memory its picture holds: its texture and its own pixels.

@@ -147,6 +147,7 @@ bool FrameRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   list.Clear();
   Record(list, width, height);
   ScaledTextures::EndFrame();
+  CachedLayer::EndFrame();
 
   bool sameTarget = s.valid && s.renderer == renderer &&
                     s.generation == RenderDevice::generation() && s.width == width &&

@@ -74,28 +74,30 @@ TEST_F(UiTest, ATurnedLayerIsDrawnOnceAndRedrawnOnlyWhenWhatItShowsChanges) {
   EXPECT_TRUE(Near(PixelAtCanvas({0, 100}), kBlue));
 }
 
-TEST_F(UiTest, TurnedOnTheSoftwareRendererALayerHoldsOneCopyOfItsPicture) {
+TEST_F(UiTest, OnTheSoftwareRendererALayerHoldsOneCopyOfItsPictureTurnedOrNot) {
   GameObject* canvas = MakeCanvas();
   Image* root = MakeImage(canvas, {0, 0}, {400, 400}, kGrey);
   MakeImage(root->gameObject(), {100, 0}, {100, 100}, kRed);
   auto* layer = root->gameObject()->AddComponent<CachedLayer>();
   for (int i = 0; i < 3; ++i) engine->Step();
   ASSERT_TRUE(RenderDevice::software());
-  const size_t unturned = layer->bytes();  // its texture and its pixels
+  // made once it held still (200x200 view pixels and a texel of margin): its pixels alone
+  EXPECT_EQ(layer->redraws(), 1);
+  EXPECT_EQ(layer->bytes(), 202u * 202u * 4u);
 
   for (int degrees = 30; degrees <= 90; degrees += 30) {
     Turn(root->gameObject(), static_cast<float>(degrees));
     engine->Step();
   }
-  EXPECT_EQ(layer->bytes(), unturned / 2);
+  EXPECT_EQ(layer->bytes(), 202u * 202u * 4u);
   EXPECT_TRUE(Near(PixelAtCanvas({0, 100}), kRed));
   EXPECT_EQ(layer->redraws(), 1);
 
-  // unturned it needs its texture again: drawn into one anew, and shown as before
+  // unturned it is drawn directly again, with no picture made anew
   Turn(root->gameObject(), 0);
   for (int i = 0; i < 2; ++i) engine->Step();
-  EXPECT_EQ(layer->redraws(), 2);
-  EXPECT_EQ(layer->bytes(), unturned);
+  EXPECT_EQ(layer->redraws(), 1);
+  EXPECT_EQ(layer->bytes(), 202u * 202u * 4u);
   EXPECT_TRUE(Near(PixelAtCanvas({100, 0}), kRed));
   EXPECT_TRUE(Near(PixelAtCanvas({0, 100}), kGrey));
 }

@@ -145,29 +145,33 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   unusedFrames_ = 0;
   // A dim right above the copy (a dialog's, fading in) is blended on the way back: one pass
   // over the view rather than two.
-  const std::vector<SDL_Rect> whole{{0, 0, width, height}};
   SDL_Color dim{};
-  bool dimmed = pixels_ != nullptr;
-  for (const SDL_Rect& area : areas ? *areas : whole)
-    dimmed = dimmed && list.FillsAll(commands_, area, dim);
-  PutBack(renderer, view, areas, dimmed ? &dim : nullptr);
-  ReplayAreas(renderer, list, commands_ + (dimmed ? 1 : 0), areas);
+  SDL_Rect dimmed{};
+  const bool fused = pixels_ && list.TranslucentFill(commands_, dimmed, dim);
+  PutBack(renderer, view, areas, fused ? &dim : nullptr, dimmed);
+  ReplayAreas(renderer, list, commands_ + (fused ? 1 : 0), areas);
 }
 
 void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,
-                       const std::vector<SDL_Rect>* areas, const SDL_Color* dim) {
+                       const std::vector<SDL_Rect>* areas, const SDL_Color* dim,
+                       const SDL_Rect& dimmed) {
   const std::vector<SDL_Rect> whole{{0, 0, width_, height_}};
   if (pixels_) {
     for (const SDL_Rect& area : areas ? *areas : whole) {
+      SDL_Rect under{0, 0, 0, 0};  // the part of the area under the dim
+      if (dim && !SDL_IntersectRect(&area, &dimmed, &under)) under = {0, 0, 0, 0};
       for (int y = area.y; y < area.y + area.h; ++y) {
-        const uint32_t* from = &pixels_[static_cast<size_t>(y) * width_ + area.x];
-        if (dim) {
-          DimmedRow(from, Row(view, y) + area.x, area.w, *dim);
+        const uint32_t* from = &pixels_[static_cast<size_t>(y) * width_];
+        uint32_t* to = Row(view, y);
+        if (under.w > 0 && y >= under.y && y < under.y + under.h) {
+          std::copy(from + area.x, from + under.x, to + area.x);
+          DimmedRow(from + under.x, to + under.x, under.w, *dim);
+          std::copy(from + under.x + under.w, from + area.x + area.w, to + under.x + under.w);
         } else {
-          std::copy_n(from, area.w, Row(view, y) + area.x);
+          std::copy_n(from + area.x, area.w, to + area.x);
         }
       }
-      RenderDevice::CountDrawCalls(dim ? 2 : 1);
+      RenderDevice::CountDrawCalls(under.w > 0 ? 2 : 1);
     }
     return;
   }
@@ -187,24 +191,32 @@ void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,
 
 void Backdrop::KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
                             size_t unchanged, uint64_t hash, bool usable) {
-  // the copy there is, grown by the commands since
+  // the copy there is, grown by the commands since: only what they touch is read again
+  const bool grown = usable && pixels_ && width_ == view->w && height_ == view->h;
   size_t from = 0;
   if (usable) {
-    PutBack(renderer, view, nullptr, nullptr);
+    PutBack(renderer, view, nullptr);
     from = commands_;
   }
   list.ReplayRange(renderer, nullptr, from, unchanged);
   RenderDevice::DirectView();  // the renderer's queued drawing done
   if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
-  // (not value-initialised: every pixel is written next, and a view of zeros costs a pass)
-  if (!pixels_ || width_ != view->w || height_ != view->h)
+  SDL_Rect read{0, 0, view->w, view->h};
+  if (grown) {
+    const SDL_Rect touched = list.Bounds(from, unchanged);
+    if (!SDL_IntersectRect(&touched, &read, &read)) read = {0, 0, 0, 0};
+  } else if (!pixels_ || width_ != view->w || height_ != view->h) {
+    // (not value-initialised: every pixel is written next, and a view of zeros costs a pass)
     pixels_.reset(new uint32_t[static_cast<size_t>(view->w) * view->h]);
+  }
   generation_ = RenderDevice::generation();
   width_ = view->w;
   height_ = view->h;
-  for (int y = 0; y < height_; ++y)
-    std::copy_n(Row(view, y), width_, &pixels_[static_cast<size_t>(y) * width_]);
+  for (int y = read.y; y < read.y + read.h; ++y) {
+    std::copy_n(Row(view, y) + read.x, read.w,
+                &pixels_[static_cast<size_t>(y) * width_ + read.x]);
+  }
   commands_ = unchanged;
   hash_ = hash;
   unusedFrames_ = 0;

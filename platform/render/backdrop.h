@@ -33,10 +33,10 @@ class Backdrop {
   // one plain copy of the view.
   void KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
                     size_t unchanged, uint64_t hash, bool usable);
-  // Puts the copy back over `areas` (nullptr: the whole view), with `dim` blended over it on
-  // the way when not null (the copy in memory only).
+  // Puts the copy back over `areas` (nullptr: the whole view), with `dim` blended over its
+  // pixels `dimmed` on the way when not null (the copy in memory only).
   void PutBack(SDL_Renderer* renderer, SDL_Surface* view, const std::vector<SDL_Rect>* areas,
-               const SDL_Color* dim);
+               const SDL_Color* dim = nullptr, const SDL_Rect& dimmed = {});
   // Draws the first `unchanged` commands into the copy; false when it cannot be made.
   bool Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchanged, uint64_t hash,
             int width, int height);

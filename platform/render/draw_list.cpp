@@ -26,11 +26,6 @@ uint64_t MixValue(uint64_t h, const T& value) {
   return Mix(h, &value, sizeof(T));
 }
 
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-  return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
-         outer.y + outer.h >= inner.y + inner.h;
-}
-
 bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -237,16 +232,22 @@ int64_t DrawList::CoveredPixels(size_t begin, size_t end, const SDL_Rect& area) 
   return pixels;
 }
 
-bool DrawList::FillsAll(size_t index, const SDL_Rect& area, SDL_Color& color) const {
+SDL_Rect DrawList::Bounds(size_t begin, size_t end) const {
+  SDL_Rect all{0, 0, 0, 0};
+  for (size_t i = begin; i < end && i < commands_.size(); ++i) {
+    const SDL_Rect& b = commands_[i].bounds;
+    if (b.w <= 0 || b.h <= 0) continue;
+    all = all.w > 0 ? Union(all, b) : b;
+  }
+  return all;
+}
+
+bool DrawList::TranslucentFill(size_t index, SDL_Rect& pixels, SDL_Color& color) const {
   if (index >= commands_.size()) return false;
   const Command& c = commands_[index];
   if (c.kind != Kind::Fill || c.color.a == 255 || c.color.a == 0) return false;
-  if (c.clipped && !Contains(c.clip, area)) return false;
-  // (a fill covers the pixels whose centres it holds; these hold every one)
-  const float x0 = static_cast<float>(area.x), y0 = static_cast<float>(area.y);
-  if (c.dst.x > x0 || c.dst.y > y0 || c.dst.x + c.dst.w < x0 + static_cast<float>(area.w) ||
-      c.dst.y + c.dst.h < y0 + static_cast<float>(area.h))
-    return false;
+  pixels = SoftwareFillPixels(c.dst);
+  if (c.clipped && !SDL_IntersectRect(&pixels, &c.clip, &pixels)) pixels = {0, 0, 0, 0};
   color = c.color;
   return true;
 }

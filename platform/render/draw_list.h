@@ -52,11 +52,13 @@ class DrawList {
   // The pixels commands [begin, end) touch within `area`, summed over the commands: about
   // what drawing them there costs.
   int64_t CoveredPixels(size_t begin, size_t end, const SDL_Rect& area) const;
+  // The pixels commands [begin, end) can touch, as one rectangle (empty: none).
+  SDL_Rect Bounds(size_t begin, size_t end) const;
   // Of the first `count` commands (at most size()).
   uint64_t PrefixHash(size_t count) const;
-  // Whether command `index` is a translucent flat fill over every pixel of `area` (a dim),
-  // and its colour.
-  bool FillsAll(size_t index, const SDL_Rect& area, SDL_Color& color) const;
+  // Whether command `index` is a translucent flat fill (a dim), with the pixels the software
+  // renderer blends it over (within its clip) and its colour.
+  bool TranslucentFill(size_t index, SDL_Rect& pixels, SDL_Color& color) const;
 
  private:
   enum class Kind : uint8_t { Fill, Copy, Geometry, Turned };

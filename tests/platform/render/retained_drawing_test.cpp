@@ -164,39 +164,42 @@ TEST_F(RetainedDrawingTest, TheScreenUnderAChangeIsPutBackFromOneCopyNotBlendedA
   EXPECT_NE(Pixel(10, 10), kScribble);
 }
 
-TEST_F(RetainedDrawingTest, AScreenDimmedInFullIsPutBackFromTheViewItself) {
+TEST_F(RetainedDrawingTest, AScreenUnderAFadingDimIsPutBackFromTheViewItself) {
   // the view's pixels known, as the offscreen backend's are: a dim fading in over forty
-  // layers changes every pixel each frame; the layers under it are read from the view, and
+  // layers changes every pixel under it each frame; the layers are read from the view, and
   // put back with the dim over them
   RenderDevice::SetView(renderer, surface);
   GameObject* canvas = MakeCanvas();
   for (int i = 0; i < 40; ++i) MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
   MakeImage(canvas, {-100, 0}, {100, 100}, kRed);
   Image* dim = MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.05f});
-  ASSERT_TRUE(Render());
-  std::vector<Uint32> faded;
-  for (int frame = 1; frame <= 6; ++frame) {
-    dim->color.a = 0.05f + 0.05f * static_cast<float>(frame);
+  for (Vec2 size : {Vec2{1080, 1920}, Vec2{901, 1503}}) {  // the whole view, or most of it
+    dim->GetComponent<RectTransform>()->sizeDelta = size;
+    dim->color.a = 0.05f;
     ASSERT_TRUE(Render());
-  }
-  const int dimmedOverTheCopy = FrameRenderer::lastDrawCalls();
-  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
-  faded.assign(pixels, pixels + 540 * 960);
-  // the same frame drawn whole, from nothing
-  SDL_FillRect(surface, nullptr, 0xff123456);
-  FrameRenderer::Invalidate();
-  ASSERT_TRUE(Render());
-  // the copy and the dim's strips against every layer's
-  EXPECT_LT(dimmedOverTheCopy * 10, FrameRenderer::lastDrawCalls());
-  // (the dim blended on the way back rounds a step apart from the renderer's fill)
-  int worst = 0;
-  for (size_t i = 0; i < faded.size(); ++i) {
-    for (int shift = 0; shift < 32; shift += 8) {
-      worst = std::max(worst, std::abs(static_cast<int>((faded[i] >> shift) & 0xff) -
-                                       static_cast<int>((pixels[i] >> shift) & 0xff)));
+    for (int frame = 1; frame <= 6; ++frame) {
+      dim->color.a = 0.05f + 0.05f * static_cast<float>(frame);
+      ASSERT_TRUE(Render());
     }
+    const int dimmedOverTheCopy = FrameRenderer::lastDrawCalls();
+    const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+    std::vector<Uint32> faded(pixels, pixels + 540 * 960);
+    // the same frame drawn whole, from nothing
+    SDL_FillRect(surface, nullptr, 0xff123456);
+    FrameRenderer::Invalidate();
+    ASSERT_TRUE(Render());
+    // the copy and the dim's strips against every layer's
+    EXPECT_LT(dimmedOverTheCopy * 10, FrameRenderer::lastDrawCalls());
+    // (the dim blended on the way back rounds a step apart from the renderer's fill)
+    int worst = 0;
+    for (size_t i = 0; i < faded.size(); ++i) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        worst = std::max(worst, std::abs(static_cast<int>((faded[i] >> shift) & 0xff) -
+                                         static_cast<int>((pixels[i] >> shift) & 0xff)));
+      }
+    }
+    EXPECT_LE(worst, 2) << size.x;
   }
-  EXPECT_LE(worst, 2);
   RenderDevice::SetView(renderer, nullptr);
 }
 

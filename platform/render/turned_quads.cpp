@@ -1,9 +1,6 @@
 #include "platform/render/turned_quads.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <vector>
 
@@ -284,8 +281,8 @@ void SampleUprightRow(const uint32_t* texels, int stride, int32_t fu, int32_t fv
 }
 #endif
 
-// One row of bilinear samples, premultiplied, as SampleRow; false for samples off the
-// picture, which it leaves out.
+// One row of bilinear samples, premultiplied, as SampleRow; only [first, last) are on the
+// picture and written.
 void SamplePremultiplied(const uint32_t* texels, int stride, unsigned lastX, unsigned lastY,
                          int32_t fu, int32_t fv, int32_t du, int32_t dv, uint32_t* out,
                          int count, int& first, int& last) {
@@ -489,13 +486,11 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
     }
   };
 
-  // Into the view's own pixels, when the renderer draws there: sampled, tinted and blended
-  // in one pass, with no scratch picture to fill and blend again.
+  // Into the view's own pixels, when the renderer draws there: sampled and blended row by
+  // row, with no scratch picture to fill, undo the premultiplication of and blend again.
   if (SDL_Surface* viewPixels = RenderDevice::DirectView();
       viewPixels && area.x + area.w <= viewPixels->w && area.y + area.h <= viewPixels->h) {
     const PremultipliedTint premultiplied(color);
-    auto T0 = std::chrono::steady_clock::now();
-    struct P { std::chrono::steady_clock::time_point t0; SDL_Rect a; ~P() { if (getenv("PT_FRAMES")) fprintf(stderr, "    direct %.2f ms %dx%d\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(), a.w, a.h); } } pr{T0, area};
     eachSpan([&](int row, int from, int to) {
       if (to <= from) return;
       int32_t fu, fv;

@@ -133,7 +133,9 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   lastUnchangedHash_ = unchangedHash;
   if (!usable || (steady && unchanged > commands_)) {
     if (!usable) Unused();
-    if (steady && fromView) {
+    // (where the view's pixels are ours, the copy is always read from it: its memory is
+    // reused from copy to copy, where textures would be made and freed)
+    if (steady && view) {
       KeepFromView(renderer, view, list, unchanged, unchangedHash, usable);
       return;
     }

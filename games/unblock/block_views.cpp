@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -298,35 +299,52 @@ SpritePtr UnBlock_BlockViews::ExitSprite() {
   return canvas.Make(name, P, {0, 0});
 }
 
+namespace {
+
+// A board piece `px` pixels square, painted when first drawn (a level shows one of the three
+// cell grids), and made once: the shadow and the rim share one, and a board built again
+// finds it.
+SpritePtr BoardPiece(const std::string& name, int px, std::function<void(PixelCanvas&)> paint) {
+  if (Sprites::Has(name)) {
+    SpritePtr known = Sprites::Get(name);
+    if (known->rect.w == px && known->rect.h == px) return known;
+  }
+  return Sprites::Deferred(name, px, px, 100, {0.5f, 0.5f}, [px, paint = std::move(paint)] {
+    PixelCanvas canvas(px, px);
+    paint(canvas);
+    return canvas.TakePixels();
+  });
+}
+
+}  // namespace
+
 SpritePtr UnBlock_BlockViews::BoardRimSprite(float size, float rim) {
-  const std::string name = "unblock/board_rim";
   const int px = static_cast<int>(std::lround((size + 2 * rim) * 100));
-  PixelCanvas canvas(px, px);
-  canvas.RoundedRect(0, 0, static_cast<float>(px), static_cast<float>(px), rim * 100 * 1.6f,
-                     Rgb(0x3B4A6B));
-  return canvas.Make(name, 100, {0.5f, 0.5f});
+  const float radius = rim * 100 * 1.6f;
+  return BoardPiece("unblock/board_rim", px, [px, radius](PixelCanvas& canvas) {
+    canvas.RoundedRect(0, 0, static_cast<float>(px), static_cast<float>(px), radius, Rgb(0x3B4A6B));
+  });
 }
 
 SpritePtr UnBlock_BlockViews::BoardPlateSprite(float size) {
-  const std::string name = "unblock/board_plate";
   const int px = static_cast<int>(std::lround(size * 100));
-  PixelCanvas canvas(px, px);
-  canvas.RoundedRect(0, 0, static_cast<float>(px), static_cast<float>(px), 12, Rgb(0x46567A));
-  return canvas.Make(name, 100, {0.5f, 0.5f});
+  return BoardPiece("unblock/board_plate", px, [px](PixelCanvas& canvas) {
+    canvas.RoundedRect(0, 0, static_cast<float>(px), static_cast<float>(px), 12, Rgb(0x46567A));
+  });
 }
 
 SpritePtr UnBlock_BlockViews::BoardCellsSprite(float size, int cells) {
-  const std::string name = "unblock/board_cells" + std::to_string(cells);
   const int px = static_cast<int>(std::lround(size * 100));
-  PixelCanvas canvas(px, px);
-  const float step = static_cast<float>(px) / static_cast<float>(cells), inset = step * 0.07f;
-  for (int row = 0; row < cells; ++row) {
-    for (int col = 0; col < cells; ++col) {
-      canvas.RoundedRect(col * step + inset, row * step + inset, (col + 1) * step - inset,
-                         (row + 1) * step - inset, step * 0.14f, Rgb(0x52648C));
-    }
-  }
-  return canvas.Make(name, 100, {0.5f, 0.5f});
+  return BoardPiece(
+      "unblock/board_cells" + std::to_string(cells), px, [px, cells](PixelCanvas& canvas) {
+        const float step = static_cast<float>(px) / static_cast<float>(cells), inset = step * 0.07f;
+        for (int row = 0; row < cells; ++row) {
+          for (int col = 0; col < cells; ++col) {
+            canvas.RoundedRect(col * step + inset, row * step + inset, (col + 1) * step - inset,
+                               (row + 1) * step - inset, step * 0.14f, Rgb(0x52648C));
+          }
+        }
+      });
 }
 
 void UnBlock_BlockViews::RegisterTemplates() {

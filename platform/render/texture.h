@@ -31,6 +31,8 @@ class Texture {
   SDL_Texture* Get();
   // The pixels in memory (the drawing format); nullptr when the texture is empty.
   SDL_Surface* surface();
+  // Whether its pixels exist (a texture painted when first needed has none before).
+  bool painted() const { return !paint_; }
   // Whether every pixel of `src` is the same, and which (R, G, B, A); remembered per rect,
   // so a flat part of a shape (a panel's middle) can be drawn as a fill.
   bool Uniform(const SDL_Rect& src, uint8_t rgba[4]);

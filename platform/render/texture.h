@@ -46,7 +46,9 @@ class Texture {
   // Called once a frame, after the frame's drawing is recorded: frees the uploads not asked
   // for in the last `kUnusedFrames` frames.
   static void EndFrame();
-  static constexpr uint64_t kUnusedFrames = 120;
+  // Half a second: a sprite is mostly drawn from its upload for a frame or an animation
+  // before its scaled copy takes over, and an upload comes back with one copy of its pixels.
+  static constexpr uint64_t kUnusedFrames = 30;
 
  private:
   void Adopt(SDL_Surface* surface);

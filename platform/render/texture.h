@@ -46,9 +46,11 @@ class Texture {
   // Called once a frame, after the frame's drawing is recorded: frees the uploads not asked
   // for in the last `kUnusedFrames` frames.
   static void EndFrame();
-  // Half a second: a sprite is mostly drawn from its upload for a frame or an animation
-  // before its scaled copy takes over, and an upload comes back with one copy of its pixels.
-  static constexpr uint64_t kUnusedFrames = 30;
+  // A few frames: a sprite is mostly drawn from its upload for a frame or an animation before
+  // its scaled copy takes over, and the upload freed at once keeps the two from piling up
+  // when a screen comes in; one drawn every other frame keeps it, and one that comes back
+  // later costs one copy of its pixels.
+  static constexpr uint64_t kUnusedFrames = 4;
 
  private:
   void Adopt(SDL_Surface* surface);

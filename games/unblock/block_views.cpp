@@ -82,6 +82,21 @@ class PixelCanvas {
 
   void Blend(int x, int y, Color c, float alpha) {
     unsigned char* p = &px_[((h_ - 1 - y) * w_ + x) * 4];  // rows are stored top first
+    // A shape's inside is the same blend over the same pixel again and again: the last
+    // result is reused, exactly as computed.
+    if (alpha == last_.alpha && std::equal(p, p + 4, last_.under) && c.r == last_.color.r &&
+        c.g == last_.color.g && c.b == last_.color.b) {
+      std::copy_n(last_.over, 4, p);
+      return;
+    }
+    last_.alpha = alpha;
+    last_.color = c;
+    std::copy_n(p, 4, last_.under);
+    BlendPixel(p, c, alpha);
+    std::copy_n(p, 4, last_.over);
+  }
+
+  static void BlendPixel(unsigned char* p, Color c, float alpha) {
     const float da = p[3] / 255.f;
     const float oa = alpha + da * (1 - alpha);
     auto mix = [&](unsigned char dst, float src) {
@@ -97,6 +112,11 @@ class PixelCanvas {
 
   int w_, h_;
   std::vector<unsigned char> px_;
+  struct {
+    float alpha = -1;  // none yet
+    Color color;
+    unsigned char under[4] = {}, over[4] = {};
+  } last_;
 };
 
 Color Lighten(Color c, float k) {

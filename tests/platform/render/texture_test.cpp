@@ -36,7 +36,7 @@ TEST(TextureUniform, TheMiddleOfAShapeIsFlatItsCornerAndClearPixelsAreNot) {
 // A sprite of two colours (not a flat fill), drawn at its own size: from its full upload.
 class TextureUploadTest : public UiTest {
  protected:
-  Image* TwoColourImage(const std::string& name, Vec2 position) {
+  Image* TwoColourImage(const std::string& name, Vec2 position, Vec2 size = {200, 100}) {
     std::vector<unsigned char> rgba(100 * 50 * 4);
     for (int y = 0; y < 50; ++y) {
       for (int x = 0; x < 100; ++x) {
@@ -45,7 +45,7 @@ class TextureUploadTest : public UiTest {
         p[3] = 255;
       }
     }
-    Image* image = MakeImage(MakeCanvas(), position, {200, 100}, Color::White());
+    Image* image = MakeImage(MakeCanvas(), position, size, Color::White());
     image->sprite = Sprites::FromPixels(name, 100, 50, rgba.data());
     return image;
   }
@@ -98,4 +98,26 @@ TEST_F(TextureUploadTest, AnUploadForARendererThatIsGoneIsForgottenNotFreedAgain
   engine->Step();
   EXPECT_TRUE(texture.uploaded());
   EXPECT_TRUE(Near(PixelAtCanvas({-50, 0}), {1, 0, 0, 1}));
+}
+
+TEST_F(TextureUploadTest, ASpriteDrawnScaledKeepsOnlyItsScaledCopy) {
+  // 150x75 pixels: drawn from the upload until its scaled copy is made
+  Image* image = TwoColourImage("test/upload-scaled", {0, 0}, {300, 150});
+  Texture& texture = *image->sprite->texture;
+  Steps(3);
+  RgbaImage fromCopy;
+  backend->ReadPixels(fromCopy);
+  Steps(Texture::kUnusedFrames + 1);
+  EXPECT_FALSE(texture.uploaded());
+  // moved and back, so the frame is drawn again rather than kept
+  image->GetComponent<RectTransform>()->anchoredPosition = {4, 0};
+  engine->Step();
+  image->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
+  engine->Step();
+  EXPECT_FALSE(texture.uploaded());
+  RgbaImage later;
+  backend->ReadPixels(later);
+  EXPECT_TRUE(later.pixels == fromCopy.pixels);
+  EXPECT_TRUE(Near(PixelAtCanvas({-75, 0}), {1, 0, 0, 1}));
+  EXPECT_TRUE(Near(PixelAtCanvas({75, 0}), {0, 0, 1, 1}));
 }

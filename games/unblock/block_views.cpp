@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,21 @@ class PixelCanvas {
 
   void Blend(int x, int y, Color c, float alpha) {
     unsigned char* p = &px_[((h_ - 1 - y) * w_ + x) * 4];  // rows are stored top first
+    // A shape's inside is the same blend over the same pixel again and again: the last
+    // result is reused, exactly as computed.
+    if (alpha == last_.alpha && std::equal(p, p + 4, last_.under) && c.r == last_.color.r &&
+        c.g == last_.color.g && c.b == last_.color.b) {
+      std::copy_n(last_.over, 4, p);
+      return;
+    }
+    last_.alpha = alpha;
+    last_.color = c;
+    std::copy_n(p, 4, last_.under);
+    BlendPixel(p, c, alpha);
+    std::copy_n(p, 4, last_.over);
+  }
+
+  static void BlendPixel(unsigned char* p, Color c, float alpha) {
     const float da = p[3] / 255.f;
     const float oa = alpha + da * (1 - alpha);
     auto mix = [&](unsigned char dst, float src) {
@@ -96,6 +112,11 @@ class PixelCanvas {
 
   int w_, h_;
   std::vector<unsigned char> px_;
+  struct {
+    float alpha = -1;  // none yet
+    Color color;
+    unsigned char under[4] = {}, over[4] = {};
+  } last_;
 };
 
 Color Lighten(Color c, float k) {
@@ -298,35 +319,52 @@ SpritePtr UnBlock_BlockViews::ExitSprite() {
   return canvas.Make(name, P, {0, 0});
 }
 
+namespace {
+
+// A board piece `px` pixels square, painted when first drawn (a level shows one of the three
+// cell grids), and made once: the shadow and the rim share one, and a board built again
+// finds it.
+SpritePtr BoardPiece(const std::string& name, int px, std::function<void(PixelCanvas&)> paint) {
+  if (Sprites::Has(name)) {
+    SpritePtr known = Sprites::Get(name);
+    if (known->rect.w == px && known->rect.h == px) return known;
+  }
+  return Sprites::Deferred(name, px, px, 100, {0.5f, 0.5f}, [px, paint = std::move(paint)] {
+    PixelCanvas canvas(px, px);
+    paint(canvas);
+    return canvas.TakePixels();
+  });
+}
+
+}  // namespace
+
 SpritePtr UnBlock_BlockViews::BoardRimSprite(float size, float rim) {
-  const std::string name = "unblock/board_rim";
   const int px = static_cast<int>(std::lround((size + 2 * rim) * 100));
-  PixelCanvas canvas(px, px);
-  canvas.RoundedRect(0, 0, static_cast<float>(px), static_cast<float>(px), rim * 100 * 1.6f,
-                     Rgb(0x3B4A6B));
-  return canvas.Make(name, 100, {0.5f, 0.5f});
+  const float radius = rim * 100 * 1.6f;
+  return BoardPiece("unblock/board_rim", px, [px, radius](PixelCanvas& canvas) {
+    canvas.RoundedRect(0, 0, static_cast<float>(px), static_cast<float>(px), radius, Rgb(0x3B4A6B));
+  });
 }
 
 SpritePtr UnBlock_BlockViews::BoardPlateSprite(float size) {
-  const std::string name = "unblock/board_plate";
   const int px = static_cast<int>(std::lround(size * 100));
-  PixelCanvas canvas(px, px);
-  canvas.RoundedRect(0, 0, static_cast<float>(px), static_cast<float>(px), 12, Rgb(0x46567A));
-  return canvas.Make(name, 100, {0.5f, 0.5f});
+  return BoardPiece("unblock/board_plate", px, [px](PixelCanvas& canvas) {
+    canvas.RoundedRect(0, 0, static_cast<float>(px), static_cast<float>(px), 12, Rgb(0x46567A));
+  });
 }
 
 SpritePtr UnBlock_BlockViews::BoardCellsSprite(float size, int cells) {
-  const std::string name = "unblock/board_cells" + std::to_string(cells);
   const int px = static_cast<int>(std::lround(size * 100));
-  PixelCanvas canvas(px, px);
-  const float step = static_cast<float>(px) / static_cast<float>(cells), inset = step * 0.07f;
-  for (int row = 0; row < cells; ++row) {
-    for (int col = 0; col < cells; ++col) {
-      canvas.RoundedRect(col * step + inset, row * step + inset, (col + 1) * step - inset,
-                         (row + 1) * step - inset, step * 0.14f, Rgb(0x52648C));
-    }
-  }
-  return canvas.Make(name, 100, {0.5f, 0.5f});
+  return BoardPiece(
+      "unblock/board_cells" + std::to_string(cells), px, [px, cells](PixelCanvas& canvas) {
+        const float step = static_cast<float>(px) / static_cast<float>(cells), inset = step * 0.07f;
+        for (int row = 0; row < cells; ++row) {
+          for (int col = 0; col < cells; ++col) {
+            canvas.RoundedRect(col * step + inset, row * step + inset, (col + 1) * step - inset,
+                               (row + 1) * step - inset, step * 0.14f, Rgb(0x52648C));
+          }
+        }
+      });
 }
 
 void UnBlock_BlockViews::RegisterTemplates() {

@@ -14,6 +14,7 @@
 #include "platform/render/render_device.h"
 #include "platform/render/renderer_2d.h"
 #include "platform/render/scaled_textures.h"
+#include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tree.h"
@@ -148,6 +149,7 @@ bool FrameRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   Record(list, width, height);
   ScaledTextures::EndFrame();
   CachedLayer::EndFrame();
+  Texture::EndFrame();
 
   bool sameTarget = s.valid && s.renderer == renderer &&
                     s.generation == RenderDevice::generation() && s.width == width &&

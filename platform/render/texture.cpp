@@ -8,6 +8,11 @@
 
 namespace {
 uint64_t nextTextureId = 1;
+uint64_t frame = 0;
+// The uploads, by when they were last drawn. Plain pointers, so textures in registries that
+// outlive this file's statics unlink safely at exit.
+Texture* newest = nullptr;
+Texture* oldest = nullptr;
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)), id_(NewId()) {
@@ -54,9 +59,27 @@ uint64_t Texture::NewId() {
 }
 
 Texture::~Texture() {
-  // A texture of a renderer that is gone was freed with it.
-  if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+  Release();
   if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Texture::Unlink() {
+  (newer_ ? newer_->older_ : newest) = older_;
+  (older_ ? older_->newer_ : oldest) = newer_;
+  newer_ = older_ = nullptr;
+}
+
+void Texture::Release() {
+  if (!texture_) return;
+  // A texture of a renderer that is gone was freed with it.
+  if (generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  Unlink();
+}
+
+void Texture::EndFrame() {
+  ++frame;
+  while (oldest && frame - oldest->lastDrawn_ > kUnusedFrames) oldest->Release();
 }
 
 bool Texture::Uniform(const SDL_Rect& src, uint8_t rgba[4]) {
@@ -95,14 +118,25 @@ bool Texture::Uniform(const SDL_Rect& src, uint8_t rgba[4]) {
 SDL_Texture* Texture::Get() {
   SDL_Renderer* renderer = RenderDevice::renderer();
   if (!renderer || !surface()) return nullptr;
-  if (texture_ && generation_ == RenderDevice::generation()) return texture_;
-  texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
-  generation_ = RenderDevice::generation();
-  if (!texture_) {
-    Log::Error("cannot upload texture " + name_ + ": " + SDL_GetError());
-    return nullptr;
+  if (!texture_ || generation_ != RenderDevice::generation()) {
+    Release();
+    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    generation_ = RenderDevice::generation();
+    if (!texture_) {
+      Log::Error("cannot upload texture " + name_ + ": " + SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+  } else if (newest == this) {
+    lastDrawn_ = frame;
+    return texture_;
+  } else {
+    Unlink();
   }
-  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+  lastDrawn_ = frame;
+  older_ = newest;
+  (newest ? newest->newer_ : oldest) = this;
+  newest = this;
   return texture_;
 }

@@ -36,11 +36,12 @@ void AddBoard(Scene& scene, UnBlock_GameManager* manager) {
 
   GameObject* board = GameObject::Create("Board", root);
   board->transform().SetLocalPosition(kBoardCentre);
-  AddSprite(board, "BoardShadow", UnBlock_BlockViews::BoardRimSprite(kBoardSize, kBoardRim), -4,
-            UiPalette::shadow)
+  // the shadow is the rim's own sprite, tinted
+  SpritePtr rim = UnBlock_BlockViews::BoardRimSprite(kBoardSize, kBoardRim);
+  AddSprite(board, "BoardShadow", rim, -4, UiPalette::shadow)
       ->transform()
       .SetLocalPosition({0, -0.08f, 0});
-  AddSprite(board, "BoardRim", UnBlock_BlockViews::BoardRimSprite(kBoardSize, kBoardRim), -3);
+  AddSprite(board, "BoardRim", rim, -3);
   AddSprite(board, "Roundsquare", UnBlock_BlockViews::BoardPlateSprite(kBoardSize), -2);
   manager->boardX4 =
       AddSprite(board, "BoardX4", UnBlock_BlockViews::BoardCellsSprite(kBoardSize, 4), -1);

@@ -2,7 +2,7 @@
 // is reached with the same input script the screenshot comparison uses, then frames are
 // timed one by one (median and p99 counters; run with --benchmark_repetitions for spread).
 // A dragged block or piece moves every timed frame; the wheel is timed while it turns, and
-// while its dialog opens (the dim fading in over the screen).
+// while its dialog opens (from the click: the dialog built, the dim fading in over the screen).
 // Each screen at 540x960 and 1080x1920. draw_calls: the median SDL draw calls of a frame.
 
 #include <benchmark/benchmark.h>
@@ -31,6 +31,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/input/input_script.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/render/sprite.h"
 #include "platform/services/app_info.h"
 #include "platform/storage/player_prefs.h"
 
@@ -48,9 +49,12 @@ struct ScreenCase {
   float dragX = 0, dragY = 0, dragDx = 0, dragDy = 0;  // 540x960 pixels, y down
 };
 
+// Nearest rank: the smallest value that at least `p` of the values do not exceed, so one slow
+// frame among a few dozen shows in p99 rather than being rounded away.
 double Percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
-  return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
+  auto rank = static_cast<size_t>(std::ceil(p * static_cast<double>(values.size())));
+  return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
 }
 
 std::string ScriptWithoutQuit(const std::string& name) {
@@ -88,6 +92,7 @@ void TimeScreen(benchmark::State& state, const ScreenCase& c) {
   Audio::Init(true);
   AppInfo::SetRecordOnly(true);
   Input::Reset();  // the last run may have ended with the pointer held down
+  Sprites::Clear();  // art drawn by code is made again, as on the player's first visit
   {
     Engine engine(EngineSettings{1});
     HeadlessBackend backend(width, height);
@@ -141,7 +146,9 @@ SCREEN_BENCHMARK(Hub, {"hub", 300, 600});
 SCREEN_BENCHMARK(UnblockPlayDragging, {"unblock_play", 344, 600, true, 324, 610, 0, 30});
 SCREEN_BENCHMARK(BlockPuzzleDragging, {"block_board", 306, 600, true, 270, 500, 60, 30});
 SCREEN_BENCHMARK(FaceShop, {"face_shop", 300, 600});
-SCREEN_BENCHMARK(LuckyWheelOpening, {"lucky_wheel", 141, 20});
+// from the Wheel click's frame (140), so the frame that builds the dialog and first paints the
+// wheel's pictures is counted
+SCREEN_BENCHMARK(LuckyWheelOpening, {"lucky_wheel", 139, 22});
 SCREEN_BENCHMARK(LuckyWheelDialog, {"lucky_wheel", 300, 600});
 SCREEN_BENCHMARK(LuckyWheelTurning, {"lucky_wheel_turning", 590, 240});
 SCREEN_BENCHMARK(PhysicsBallRolling, {"bench/screens/physics_play", 320, 120});

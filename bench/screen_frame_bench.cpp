@@ -91,7 +91,7 @@ void TimeScreen(benchmark::State& state, const ScreenCase& c) {
   PlayerPrefs::Open((dir / "prefs.sqlite3").string());
   Audio::Init(true);
   AppInfo::SetRecordOnly(true);
-  Input::Reset();  // the last run may have ended with the pointer held down
+  Input::Reset();    // the last run may have ended with the pointer held down
   Sprites::Clear();  // art drawn by code is made again, as on the player's first visit
   {
     Engine engine(EngineSettings{1});

@@ -2,10 +2,15 @@
 // The lucky wheel's pictures, drawn by code and registered as sprites: the face with its
 // coloured slots, the ring of lights that spins with it, and the pointer.
 
+#include <atomic>
 #include <string>
+#include <vector>
 
 class WheelArt {
  public:
+  static constexpr int kFaceSize = 768;
+  static constexpr int kRingSize = 512;
+
   // Local angle in degrees (counter-clockwise from +x) of the centre of slot `index` of
   // `count`: slot 0 at the bottom, then clockwise, so the wheel's stop angle for a slot brings
   // that slot under the pointer at the top.
@@ -15,4 +20,16 @@ class WheelArt {
   static std::string Face(int slotCount);
   static std::string Ring();
   static std::string Pointer();
+
+  static std::string FaceName(int slotCount);
+  static std::string RingName();
+
+  // RGBA pixels (row major, `size` x `size`) of the face and the ring; they touch no shared
+  // state, so a worker thread may paint them. Pixels near an edge get 2x2 samples, the rest
+  // one; `everySample` gives every pixel 2x2 (the reference the faster painting matches).
+  // A set `stop` ends the painting early with an empty result.
+  static std::vector<unsigned char> FacePixels(int slotCount, int size, bool everySample = false,
+                                               const std::atomic<bool>* stop = nullptr);
+  static std::vector<unsigned char> RingPixels(int size, bool everySample = false,
+                                               const std::atomic<bool>* stop = nullptr);
 };

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/program_options.h"
@@ -47,6 +48,10 @@ struct ScreenCase {
   int timedFrames;
   bool drag = false;  // the pointer is held down: move it back and forth every timed frame
   float dragX = 0, dragY = 0, dragDx = 0, dragDy = 0;  // 540x960 pixels, y down
+  // From this frame to the timed ones each frame takes at least 1/60 s, as on a device, so
+  // what the game does beside its frames while the player looks at a screen (painting the
+  // wheel ahead) has the time it would have; 0: none paced.
+  int pacedFrom = 0;
 };
 
 // Nearest rank: the smallest value that at least `p` of the values do not exceed, so one slow
@@ -101,7 +106,12 @@ void TimeScreen(benchmark::State& state, const ScreenCase& c) {
         [&] { script.Feed(Time::frameCount(), Screen::width(), Screen::height()); });
     RegisterApplicationScenes();
     SceneManager::LoadSceneImmediate(FirstSceneName());
-    while (Time::frameCount() < c.firstTimedFrame) engine.Step();
+    while (Time::frameCount() < c.firstTimedFrame) {
+      auto begin = std::chrono::steady_clock::now();
+      engine.Step();
+      if (c.pacedFrom > 0 && Time::frameCount() >= c.pacedFrom)
+        std::this_thread::sleep_until(begin + std::chrono::microseconds(16667));
+    }
 
     std::vector<double> frameMs, drawCalls;
     int i = 0;
@@ -146,9 +156,9 @@ SCREEN_BENCHMARK(Hub, {"hub", 300, 600});
 SCREEN_BENCHMARK(UnblockPlayDragging, {"unblock_play", 344, 600, true, 324, 610, 0, 30});
 SCREEN_BENCHMARK(BlockPuzzleDragging, {"block_board", 306, 600, true, 270, 500, 60, 30});
 SCREEN_BENCHMARK(FaceShop, {"face_shop", 300, 600});
-// from the Wheel click's frame (140), so the frame that builds the dialog and first paints the
-// wheel's pictures is counted
-SCREEN_BENCHMARK(LuckyWheelOpening, {"lucky_wheel", 139, 22});
+// from the Wheel click's frame (140), so the frame that builds the dialog is counted; the home
+// screen before it (from frame 100) is paced, as the player sees it for 0.65 s before the click
+SCREEN_BENCHMARK(LuckyWheelOpening, {"lucky_wheel", 139, 22, false, 0, 0, 0, 0, 100});
 SCREEN_BENCHMARK(LuckyWheelDialog, {"lucky_wheel", 300, 600});
 SCREEN_BENCHMARK(LuckyWheelTurning, {"lucky_wheel_turning", 590, 240});
 SCREEN_BENCHMARK(PhysicsBallRolling, {"bench/screens/physics_play", 320, 120});

@@ -1,11 +1,19 @@
 #include "economy/wheel_art.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <utility>
 
+#include "economy/wheel_art_ahead.h"
+#include "platform/engine/log.h"
+#include "platform/render/pixel_format.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/ui/style.h"
 
 namespace {
@@ -312,6 +320,35 @@ struct PointerShader {
   bool Flat(int, float, float, Color&) const { return false; }
 };
 
+// A surface in the drawing format from RGBA pixels; nullptr for none.
+SDL_Surface* ToSurface(const std::vector<unsigned char>& rgba, int size) {
+  if (rgba.size() != static_cast<size_t>(size) * size * 4) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, kDrawPixelFormat);
+  if (!surface) return nullptr;
+  for (int y = 0; y < size; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(surface->pixels) +
+                                            static_cast<size_t>(y) * surface->pitch);
+    const unsigned char* p = &rgba[static_cast<size_t>(y) * size * 4];
+    for (int x = 0; x < size; ++x, p += 4)
+      row[x] = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+  }
+  return surface;
+}
+
+// Registers a painted picture as a whole-texture sprite; the texture takes the surface over as
+// it is, already in the drawing format.
+void RegisterPicture(const std::string& name, SDL_Surface* surface) {
+  if (!surface) {
+    Log::Error("cannot make sprite " + name + ": " + SDL_GetError());
+    return;
+  }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->rect = {0, 0, surface->w, surface->h};
+  sprite->texture = std::make_shared<Texture>(surface, name);
+  sprite->name = name;
+  Sprites::Register(name, sprite);
+}
+
 }  // namespace
 
 float WheelArt::SlotAngle(int index, int count) {
@@ -337,19 +374,27 @@ std::vector<unsigned char> WheelArt::RingPixels(int size, bool everySample,
   return Paint(size, RingShader(), everySample, stop);
 }
 
+SDL_Surface* WheelArt::FaceSurface(int slotCount, const std::atomic<bool>* stop) {
+  return ToSurface(FacePixels(slotCount, kFaceSize, false, stop), kFaceSize);
+}
+
+SDL_Surface* WheelArt::RingSurface(const std::atomic<bool>* stop) {
+  return ToSurface(RingPixels(kRingSize, false, stop), kRingSize);
+}
+
 std::string WheelArt::Face(int slotCount) {
   std::string name = FaceName(slotCount);
   if (Sprites::Has(name)) return name;
-  std::vector<unsigned char> rgba = FacePixels(slotCount, kFaceSize);
-  Sprites::FromPixels(name, kFaceSize, kFaceSize, rgba.data());
+  SDL_Surface* surface = WheelArtAhead::Take(name);
+  RegisterPicture(name, surface ? surface : FaceSurface(slotCount));
   return name;
 }
 
 std::string WheelArt::Ring() {
   std::string name = RingName();
   if (Sprites::Has(name)) return name;
-  std::vector<unsigned char> rgba = RingPixels(kRingSize);
-  Sprites::FromPixels(name, kRingSize, kRingSize, rgba.data());
+  SDL_Surface* surface = WheelArtAhead::Take(name);
+  RegisterPicture(name, surface ? surface : RingSurface());
   return name;
 }
 

@@ -7,11 +7,13 @@
 
 void ButtonLuckyWheel::Start() {
   if (Button* button = GetComponent<Button>()) button->AddOnClick([] { MenuLuckyWheel::Show(); });
-  WheelArtAhead::Request(WheelArt::kSlotCount);
-  requested_ = true;
 }
 
-void ButtonLuckyWheel::OnDestroy() {
-  if (requested_) WheelArtAhead::Drop();
-  requested_ = false;
+// a screen hidden under another (the home under a level) frees what it had painted ahead
+void ButtonLuckyWheel::OnEnable() {
+  WheelArtAhead::Request(WheelArt::kSlotCount);
+}
+
+void ButtonLuckyWheel::OnDisable() {
+  WheelArtAhead::Drop();
 }

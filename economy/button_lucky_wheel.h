@@ -7,8 +7,6 @@
 class ButtonLuckyWheel : public Component {
  protected:
   void Start() override;
-  void OnDestroy() override;
-
- private:
-  bool requested_ = false;
+  void OnEnable() override;
+  void OnDisable() override;
 };

@@ -26,10 +26,10 @@ constexpr Color kClear = {0, 0, 0, 0};
 // colour of the whole pixel centred at (u, v) when no edge passes near it: one sample then
 // stands for the four. `shader.BeginRow(v, pixel)` comes before the row's pixels, left to
 // right (`pixel`: a pixel's width in u).
-template <typename Shader>
-std::vector<unsigned char> Paint(int size, Shader&& shader, bool everySample,
-                                 const std::atomic<bool>* stop) {
-  std::vector<unsigned char> rgba(static_cast<size_t>(size) * size * 4, 0);
+// `store(x, y, rgba)` keeps each pixel that is not clear; false when stopped.
+template <typename Shader, typename Store>
+bool Paint(int size, Shader&& shader, bool everySample, const std::atomic<bool>* stop,
+           Store&& store) {
   constexpr int kSamples = 2;
   const float pixel = 2.0f / static_cast<float>(size);
   // sample and centre positions by column and row, worked out once
@@ -40,7 +40,7 @@ std::vector<unsigned char> Paint(int size, Shader&& shader, bool everySample,
     centreU[static_cast<size_t>(px)] = (px + 0.5f) / size * 2 - 1;
   }
   for (int py = 0; py < size; ++py) {
-    if (stop && stop->load(std::memory_order_relaxed)) return {};
+    if (stop && stop->load(std::memory_order_relaxed)) return false;
     float sampleV[kSamples];
     for (int s = 0; s < kSamples; ++s) sampleV[s] = 1 - (py + (s + 0.5f) / kSamples) / size * 2;
     const float cv = 1 - (py + 0.5f) / size * 2;
@@ -53,10 +53,10 @@ std::vector<unsigned char> Paint(int size, Shader&& shader, bool everySample,
         b += c.b * c.a;
         a += c.a;
       };
-      unsigned char* p = &rgba[(static_cast<size_t>(py) * size + px) * 4];
+      unsigned char p[4];
       Color flat;
       if (!everySample && shader.Flat(px, centreU[static_cast<size_t>(px)], cv, flat)) {
-        if (flat.a == 0) continue;  // already clear
+        if (flat.a == 0) continue;  // clear
         // summed like four samples, so a flat pixel rounds as it always did
         for (int i = 0; i < kSamples * kSamples; ++i) add(flat);
         if (flat.a == 1) {  // a is 4: the division is exact as a product
@@ -64,6 +64,7 @@ std::vector<unsigned char> Paint(int size, Shader&& shader, bool everySample,
           p[1] = static_cast<unsigned char>(255 * g * 0.25f);
           p[2] = static_cast<unsigned char>(255 * b * 0.25f);
           p[3] = 255;
+          store(px, py, p);
           continue;
         }
       } else {
@@ -76,9 +77,41 @@ std::vector<unsigned char> Paint(int size, Shader&& shader, bool everySample,
       p[1] = static_cast<unsigned char>(a > 0 ? 255 * g / a : 0);
       p[2] = static_cast<unsigned char>(a > 0 ? 255 * b / a : 0);
       p[3] = static_cast<unsigned char>(255 * a / (kSamples * kSamples));
+      if (p[3] != 0 || p[0] != 0 || p[1] != 0 || p[2] != 0) store(px, py, p);
     }
   }
+  return true;
+}
+
+// RGBA pixels, row major; empty when stopped.
+template <typename Shader>
+std::vector<unsigned char> PaintPixels(int size, Shader&& shader, bool everySample,
+                                       const std::atomic<bool>* stop) {
+  std::vector<unsigned char> rgba(static_cast<size_t>(size) * size * 4, 0);
+  auto store = [&](int x, int y, const unsigned char* p) {
+    std::copy_n(p, 4, &rgba[(static_cast<size_t>(y) * size + x) * 4]);
+  };
+  if (!Paint(size, shader, everySample, stop, store)) return {};
   return rgba;
+}
+
+// A surface in the drawing format, painted in place; nullptr when stopped or out of memory.
+template <typename Shader>
+SDL_Surface* PaintSurface(int size, Shader&& shader, const std::atomic<bool>* stop) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, kDrawPixelFormat);
+  if (!surface) return nullptr;
+  std::fill_n(static_cast<unsigned char*>(surface->pixels),
+              static_cast<size_t>(surface->pitch) * size, 0);
+  auto store = [&](int x, int y, const unsigned char* p) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(surface->pixels) +
+                                            static_cast<size_t>(y) * surface->pitch);
+    row[x] = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+  };
+  if (!Paint(size, shader, false, stop, store)) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return surface;
 }
 
 Color Mix(Color a, Color b, float t) {
@@ -320,21 +353,6 @@ struct PointerShader {
   bool Flat(int, float, float, Color&) const { return false; }
 };
 
-// A surface in the drawing format from RGBA pixels; nullptr for none.
-SDL_Surface* ToSurface(const std::vector<unsigned char>& rgba, int size) {
-  if (rgba.size() != static_cast<size_t>(size) * size * 4) return nullptr;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, kDrawPixelFormat);
-  if (!surface) return nullptr;
-  for (int y = 0; y < size; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(surface->pixels) +
-                                            static_cast<size_t>(y) * surface->pitch);
-    const unsigned char* p = &rgba[static_cast<size_t>(y) * size * 4];
-    for (int x = 0; x < size; ++x, p += 4)
-      row[x] = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
-  }
-  return surface;
-}
-
 // Registers a painted picture as a whole-texture sprite; the texture takes the surface over as
 // it is, already in the drawing format.
 void RegisterPicture(const std::string& name, SDL_Surface* surface) {
@@ -366,20 +384,20 @@ std::string WheelArt::RingName() {
 
 std::vector<unsigned char> WheelArt::FacePixels(int slotCount, int size, bool everySample,
                                                 const std::atomic<bool>* stop) {
-  return Paint(size, FaceShader(slotCount, size), everySample, stop);
+  return PaintPixels(size, FaceShader(slotCount, size), everySample, stop);
 }
 
 std::vector<unsigned char> WheelArt::RingPixels(int size, bool everySample,
                                                 const std::atomic<bool>* stop) {
-  return Paint(size, RingShader(), everySample, stop);
+  return PaintPixels(size, RingShader(), everySample, stop);
 }
 
 SDL_Surface* WheelArt::FaceSurface(int slotCount, const std::atomic<bool>* stop) {
-  return ToSurface(FacePixels(slotCount, kFaceSize, false, stop), kFaceSize);
+  return PaintSurface(kFaceSize, FaceShader(slotCount, kFaceSize), stop);
 }
 
 SDL_Surface* WheelArt::RingSurface(const std::atomic<bool>* stop) {
-  return ToSurface(RingPixels(kRingSize, false, stop), kRingSize);
+  return PaintSurface(kRingSize, RingShader(), stop);
 }
 
 std::string WheelArt::Face(int slotCount) {
@@ -402,7 +420,7 @@ std::string WheelArt::Pointer() {
   const std::string name = "wheel/pointer";
   if (Sprites::Has(name)) return name;
   constexpr int kSize = 128;
-  std::vector<unsigned char> rgba = Paint(kSize, PointerShader(), true, nullptr);
+  std::vector<unsigned char> rgba = PaintPixels(kSize, PointerShader(), true, nullptr);
   Sprites::FromPixels(name, kSize, kSize, rgba.data());
   return name;
 }

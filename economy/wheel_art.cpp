@@ -98,20 +98,18 @@ std::vector<unsigned char> PaintPixels(int size, Shader&& shader, bool everySamp
 // A surface in the drawing format, painted in place; nullptr when stopped or out of memory.
 template <typename Shader>
 SDL_Surface* PaintSurface(int size, Shader&& shader, const std::atomic<bool>* stop) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, kDrawPixelFormat);
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, kDrawPixelFormat), &SDL_FreeSurface);
   if (!surface) return nullptr;
-  std::fill_n(static_cast<unsigned char*>(surface->pixels),
-              static_cast<size_t>(surface->pitch) * size, 0);
+  auto* pixels = static_cast<unsigned char*>(surface->pixels);
+  const auto pitch = static_cast<size_t>(surface->pitch);
+  std::fill_n(pixels, pitch * size, 0);
   auto store = [&](int x, int y, const unsigned char* p) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(surface->pixels) +
-                                            static_cast<size_t>(y) * surface->pitch);
+    auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * pitch);
     row[x] = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
   };
-  if (!Paint(size, shader, false, stop, store)) {
-    SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  return surface;
+  if (!Paint(size, shader, false, stop, store)) return nullptr;
+  return surface.release();
 }
 
 Color Mix(Color a, Color b, float t) {

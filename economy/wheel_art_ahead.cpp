@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "economy/wheel_art.h"
+#include "platform/engine/log.h"
 #include "platform/render/sprite.h"
 
 namespace {
@@ -75,11 +79,20 @@ void WheelArtAhead::Request(int slotCount) {
   auto job = std::make_unique<Job>();
   job->slotCount = slotCount;
   Job* j = job.get();
-  j->worker = std::thread([j] {
-    j->face = WheelArt::FaceSurface(j->slotCount, &j->stop);
-    if (!j->stop) j->ring = WheelArt::RingSurface(&j->stop);
-    j->done.store(true, std::memory_order_release);
-  });
+  try {
+    j->worker = std::thread([j] {
+      try {
+        j->face = WheelArt::FaceSurface(j->slotCount, &j->stop);
+        if (!j->stop) j->ring = WheelArt::RingSurface(&j->stop);
+      } catch (const std::exception&) {
+        // out of memory: the dialog paints what is missing when it opens
+      }
+      j->done.store(true, std::memory_order_release);
+    });
+  } catch (const std::system_error& e) {
+    Log::Error(std::string("wheel pictures not painted ahead: ") + e.what());
+    return;
+  }
   ahead.job = std::move(job);
 }
 

@@ -2,13 +2,13 @@
 
 #include <SDL2/SDL.h>
 
-#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "economy/wheel_art.h"
@@ -43,7 +43,7 @@ struct Ahead {
 };
 
 Ahead& State() {
-  // its destructor joins a worker still running at exit, before the globals it uses go
+  // at exit its destructor stops and joins a worker still at it
   static Ahead ahead;
   return ahead;
 }

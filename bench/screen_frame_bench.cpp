@@ -2,7 +2,7 @@
 // is reached with the same input script the screenshot comparison uses, then frames are
 // timed one by one (median and p99 counters; run with --benchmark_repetitions for spread).
 // A dragged block or piece moves every timed frame; the wheel is timed while it turns, and
-// while its dialog opens (the dim fading in over the screen).
+// while its dialog opens (from the click: the dialog built, the dim fading in over the screen).
 // Each screen at 540x960 and 1080x1920. draw_calls: the median SDL draw calls of a frame.
 
 #include <benchmark/benchmark.h>
@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/program_options.h"
@@ -31,6 +32,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/input/input_script.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/render/sprite.h"
 #include "platform/services/app_info.h"
 #include "platform/storage/player_prefs.h"
 
@@ -46,11 +48,18 @@ struct ScreenCase {
   int timedFrames;
   bool drag = false;  // the pointer is held down: move it back and forth every timed frame
   float dragX = 0, dragY = 0, dragDx = 0, dragDy = 0;  // 540x960 pixels, y down
+  // From this frame to the timed ones each frame takes at least 1/60 s, as on a device, so
+  // what the game does beside its frames while the player looks at a screen (painting the
+  // wheel ahead) has the time it would have; 0: none paced.
+  int pacedFrom = 0;
 };
 
+// Nearest rank: the smallest value that at least `p` of the values do not exceed, so one slow
+// frame among a few dozen shows in p99 rather than being rounded away.
 double Percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
-  return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
+  auto rank = static_cast<size_t>(std::ceil(p * static_cast<double>(values.size())));
+  return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
 }
 
 std::string ScriptWithoutQuit(const std::string& name) {
@@ -87,7 +96,8 @@ void TimeScreen(benchmark::State& state, const ScreenCase& c) {
   PlayerPrefs::Open((dir / "prefs.sqlite3").string());
   Audio::Init(true);
   AppInfo::SetRecordOnly(true);
-  Input::Reset();  // the last run may have ended with the pointer held down
+  Input::Reset();    // the last run may have ended with the pointer held down
+  Sprites::Clear();  // art drawn by code is made again, as on the player's first visit
   {
     Engine engine(EngineSettings{1});
     HeadlessBackend backend(width, height);
@@ -96,7 +106,12 @@ void TimeScreen(benchmark::State& state, const ScreenCase& c) {
         [&] { script.Feed(Time::frameCount(), Screen::width(), Screen::height()); });
     RegisterApplicationScenes();
     SceneManager::LoadSceneImmediate(FirstSceneName());
-    while (Time::frameCount() < c.firstTimedFrame) engine.Step();
+    while (Time::frameCount() < c.firstTimedFrame) {
+      auto begin = std::chrono::steady_clock::now();
+      engine.Step();
+      if (c.pacedFrom > 0 && Time::frameCount() >= c.pacedFrom)
+        std::this_thread::sleep_until(begin + std::chrono::microseconds(16667));
+    }
 
     std::vector<double> frameMs, drawCalls;
     int i = 0;
@@ -141,7 +156,9 @@ SCREEN_BENCHMARK(Hub, {"hub", 300, 600});
 SCREEN_BENCHMARK(UnblockPlayDragging, {"unblock_play", 344, 600, true, 324, 610, 0, 30});
 SCREEN_BENCHMARK(BlockPuzzleDragging, {"block_board", 306, 600, true, 270, 500, 60, 30});
 SCREEN_BENCHMARK(FaceShop, {"face_shop", 300, 600});
-SCREEN_BENCHMARK(LuckyWheelOpening, {"lucky_wheel", 141, 20});
+// from the Wheel click's frame (140), so the frame that builds the dialog is counted; the home
+// screen before it (from frame 100) is paced, as the player sees it for 0.65 s before the click
+SCREEN_BENCHMARK(LuckyWheelOpening, {"lucky_wheel", 139, 22, false, 0, 0, 0, 0, 100});
 SCREEN_BENCHMARK(LuckyWheelDialog, {"lucky_wheel", 300, 600});
 SCREEN_BENCHMARK(LuckyWheelTurning, {"lucky_wheel_turning", 590, 240});
 SCREEN_BENCHMARK(PhysicsBallRolling, {"bench/screens/physics_play", 320, 120});

@@ -87,7 +87,7 @@ bool Backdrop::Worth(const DrawList& list, size_t unchanged, const std::vector<S
 }
 
 void Backdrop::Unused() {
-  if (texture_ && ++unusedFrames_ > kUnusedFrames) Forget();
+  if ((texture_ || pixels_) && ++unusedFrames_ > kUnusedFrames) Forget();
 }
 
 void Backdrop::ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t begin,

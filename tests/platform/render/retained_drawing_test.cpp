@@ -200,6 +200,19 @@ TEST_F(RetainedDrawingTest, AScreenUnderAFadingDimIsPutBackFromTheViewItself) {
     }
     EXPECT_LE(worst, 2) << size.x;
   }
+
+  // a copy left unused a while goes (it is a view of memory); one used again stays
+  auto fadeOnce = [&] {
+    dim->color.a = dim->color.a > 0.3f ? 0.2f : 0.4f;
+    EXPECT_TRUE(Render());
+    return FrameRenderer::lastDrawCalls();
+  };
+  for (int i = 0; i < 3; ++i) fadeOnce();
+  const int overTheCopy = fadeOnce();
+  for (int idle = 0; idle < 5; ++idle) EXPECT_FALSE(Render());
+  EXPECT_EQ(fadeOnce(), overTheCopy);
+  for (int idle = 0; idle < 200; ++idle) EXPECT_FALSE(Render());
+  EXPECT_GT(fadeOnce(), overTheCopy * 10);  // the layers drawn again
   RenderDevice::SetView(renderer, nullptr);
 }
 

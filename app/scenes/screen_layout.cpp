@@ -2,6 +2,7 @@
 
 #include "core/menu_transition.h"
 #include "platform/engine/game_object.h"
+#include "platform/render/cached_layer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
@@ -76,6 +77,8 @@ std::unique_ptr<GameObject> NewScreen(const std::string& name) {
 
 void AddFade(GameObject* root) {
   if (!root->GetComponent<CanvasGroup>()) root->AddComponent<CanvasGroup>();
+  // while it fades, the screen is one faded picture
+  root->AddComponent<CachedLayer>()->whileAnimating = true;
   auto* animator = root->AddComponent<Animator>();
   animator->AddState("Show", 0.18f, AnimatorStates::FadeIn(0.18f));
   animator->AddState("Hide", 0.12f, AnimatorStates::FadeOut(0.12f));

@@ -83,13 +83,18 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
                          float canvasScale) {
   const UiNode& root = nodes[begin];
   if (root.alpha <= 0.001f || !RenderDevice::renderer()) return false;
-  for (size_t i = begin; i < end; ++i) {
-    if (nodes[i].clipped) return false;  // a clip is in view pixels, which the layer has not
-  }
   const Affine2& m = root.toPixels;
   const float scale = std::hypot(m.a, m.b);
   // an animating layer is drawn at its resting size, the canvas's, and its picture scaled
   const float grown = whileAnimating && canvasScale > 0 ? scale / canvasScale : 1.0f;
+  // Only fading, at its size and upright (a screen coming in), its picture is in view pixels,
+  // shifted: clipped graphics (a scrolling list) keep their clips, and what lies off the view
+  // never shows, so the picture holds the view's part alone.
+  const bool fading = whileAnimating && std::fabs(grown - 1) < 1e-5f &&
+                      std::fabs(m.b) <= 1e-3f * scale && std::fabs(m.c) <= 1e-3f * scale;
+  bool clipped = false;
+  for (size_t i = begin; i < end; ++i) clipped = clipped || nodes[i].clipped;
+  if (clipped && !fading) return false;  // a clip is in view pixels, which the layer has not
   if (whileAnimating) {
     if (root.alpha >= 0.999f && std::fabs(grown - 1) < 1e-5f) {
       Release();  // at rest
@@ -136,9 +141,18 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   // (edges on whole pixels, as they mostly are, come out a few ulps either side by angle)
   auto down = [](float v) { return static_cast<int>(std::floor(v + 1e-3f)); };
   auto up = [](float v) { return static_cast<int>(std::ceil(v - 1e-3f)); };
-  const int left = down(x0) - 1, top = down(y0) - 1;
-  const int width = up(x1) + 1 - left;
-  const int height = up(y1) + 1 - top;
+  int left = down(x0) - 1, top = down(y0) - 1;
+  int width = up(x1) + 1 - left;
+  int height = up(y1) + 1 - top;
+  const bool inViewPixels = Near(aboutCentre, Affine2{});
+  if (clipped && !inViewPixels) return false;
+  if (fading && inViewPixels) {
+    // nothing of it off the view ever shows (no texel is filtered: no margin either)
+    const int right = std::min(left + width, Screen::width()),
+              bottom = std::min(top + height, Screen::height());
+    left = std::max(left, 0), top = std::max(top, 0);
+    width = right - left, height = bottom - top;
+  }
   // drawing culls what lies off the view, so the picture may be no larger than the view
   if (width <= 2 || height <= 2 || width > Screen::width() || height > Screen::height())
     return false;
@@ -153,9 +167,15 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   if (whileAnimating) atOnce.emplace();
   for (size_t i = begin; i < end; ++i) {
     const UiNode& node = nodes[i];
+    if (clipped) {
+      SDL_Rect clip = node.clip;
+      clip.x -= left, clip.y -= top;
+      painter.SetClip(node.clipped ? &clip : nullptr);
+    }
     node.graphic->Draw({painter, Steady(i - begin, toLayer * node.toPixels), node.rect,
                         node.alpha / root.alpha, canvasScale});
   }
+  painter.SetClip(nullptr);
   uint64_t hash =
       content.Hash() ^ (static_cast<uint64_t>(width) << 40) ^ (static_cast<uint64_t>(height) << 20);
   Affine2 toPixels;
@@ -218,6 +238,10 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
 bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
   SDL_Renderer* renderer = RenderDevice::renderer();
   const bool software = RenderDevice::software();
+  if (software && whileAnimating && DrawnInTheView(content, width, height)) {
+    ++redraws_;
+    return true;
+  }
   SDL_Texture* canvas = nullptr;
   if (software) {
     if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
@@ -297,6 +321,33 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
   textureId_ = Texture::NewId();
   ++redraws_;
   return ok;
+}
+
+bool CachedLayer::DrawnInTheView(const DrawList& content, int width, int height) {
+  // Opaque over the whole view (a screen coming in), the picture is drawn in the view itself,
+  // which the frame then draws again whole: no canvas to clear, draw and read back.
+  SDL_Surface* view = RenderDevice::DirectView();
+  if (!view || view->w != width || view->h != height || width != Screen::width() ||
+      height != Screen::height() || !content.OpaqueFill(0, {0, 0, width, height}))
+    return false;
+  SDL_Renderer* renderer = RenderDevice::renderer();
+  if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  content.ReplayRange(renderer, nullptr, 0, content.size());
+  RenderDevice::DirectView();  // the renderer's queued drawing done
+  std::vector<uint32_t>& argb = image_.pixels;
+  argb.resize(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(view->pixels) +
+                                                        static_cast<size_t>(y) * view->pitch);
+    std::copy_n(row, width, &argb[static_cast<size_t>(y) * width]);
+  }
+  image_.Assign(argb.data(), width, height, width * 4);
+  generation_ = RenderDevice::generation();
+  width_ = width;
+  height_ = height;
+  textureId_ = Texture::NewId();
+  return true;
 }
 
 void CachedLayer::EndFrame() {

@@ -47,6 +47,9 @@ class CachedLayer : public Component {
 
  private:
   bool Redraw(const DrawList& content, int width, int height);
+  // Draws `content` into the view's own pixels and keeps them as the picture, when it covers
+  // the whole view opaquely; false when it does not.
+  bool DrawnInTheView(const DrawList& content, int width, int height);
   void Release();
   // A child's map in the layer, the one used before while it differs by float noise alone:
   // turned to another angle, the same slot computes a map a few ulps off, which would

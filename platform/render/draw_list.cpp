@@ -242,6 +242,16 @@ SDL_Rect DrawList::Bounds(size_t begin, size_t end) const {
   return all;
 }
 
+bool DrawList::OpaqueFill(size_t index, const SDL_Rect& rect) const {
+  if (index >= commands_.size()) return false;
+  const Command& c = commands_[index];
+  if (c.kind != Kind::Fill || c.color.a != 255) return false;
+  SDL_Rect pixels = SoftwareFillPixels(c.dst);
+  if (c.clipped && !SDL_IntersectRect(&pixels, &c.clip, &pixels)) return false;
+  return pixels.x <= rect.x && pixels.y <= rect.y && pixels.x + pixels.w >= rect.x + rect.w &&
+         pixels.y + pixels.h >= rect.y + rect.h;
+}
+
 bool DrawList::TranslucentFill(size_t index, SDL_Rect& pixels, SDL_Color& color) const {
   if (index >= commands_.size()) return false;
   const Command& c = commands_[index];

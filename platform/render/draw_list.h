@@ -56,6 +56,9 @@ class DrawList {
   SDL_Rect Bounds(size_t begin, size_t end) const;
   // Of the first `count` commands (at most size()).
   uint64_t PrefixHash(size_t count) const;
+  // Whether command `index` is an opaque flat fill over every pixel of `rect` (a screen's
+  // background).
+  bool OpaqueFill(size_t index, const SDL_Rect& rect) const;
   // Whether command `index` is a translucent flat fill (a dim), with the pixels the software
   // renderer blends it over (within its clip) and its colour.
   bool TranslucentFill(size_t index, SDL_Rect& pixels, SDL_Color& color) const;

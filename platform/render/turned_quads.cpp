@@ -491,8 +491,27 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
   if (SDL_Surface* viewPixels = RenderDevice::DirectView();
       viewPixels && area.x + area.w <= viewPixels->w && area.y + area.h <= viewPixels->h) {
     const PremultipliedTint premultiplied(color);
+    // at whole texels and its size (a screen fading in), each pixel is one texel
+    const int shiftX = static_cast<int>(std::lround(toTexels.tx)),
+              shiftY = static_cast<int>(std::lround(toTexels.ty));
+    const bool texelForPixel =
+        std::fabs(toTexels.a - 1) < 1e-6f && std::fabs(toTexels.d - 1) < 1e-6f &&
+        std::fabs(toTexels.b) < 1e-6f && std::fabs(toTexels.c) < 1e-6f &&
+        std::fabs(toTexels.tx - static_cast<float>(shiftX)) < 1e-3f &&
+        std::fabs(toTexels.ty - static_cast<float>(shiftY)) < 1e-3f;
     eachSpan([&](int row, int from, int to) {
       if (to <= from) return;
+      if (texelForPixel) {
+        const int v = area.y + row + shiftY;
+        const int first = std::max(from, -shiftX), last = std::min(to, width - shiftX);
+        if (v < 0 || v >= height || last <= first) return;
+        auto* out =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(viewPixels->pixels) +
+                                        static_cast<size_t>(area.y + row) * viewPixels->pitch);
+        BlendOver(texels + static_cast<size_t>(v) * stride + first + shiftX, out + first,
+                  last - first, tinted ? &premultiplied : nullptr);
+        return;
+      }
       int32_t fu, fv;
       startOf(row, from, fu, fv);
       auto* out =

@@ -15,6 +15,7 @@
 #include "platform/render/turned_quads.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/ui_fixture.h"
 
 namespace {
@@ -100,6 +101,47 @@ TEST_F(UiTest, OnTheSoftwareRendererALayerHoldsOneCopyOfItsPictureTurnedOrNot) {
   EXPECT_EQ(layer->bytes(), 202u * 202u * 4u);
   EXPECT_TRUE(Near(PixelAtCanvas({100, 0}), kRed));
   EXPECT_TRUE(Near(PixelAtCanvas({0, 100}), kGrey));
+}
+
+TEST_F(UiTest, AScreenFadingInIsOnePictureHeldByItsClipsAndCutToTheView) {
+  // an old screen, and over it a new one: an opaque background, a list clipped to a window
+  // with a row running past it, and an image running off the view
+  GameObject* under = MakeCanvas();
+  MakeImage(under, {0, 0}, {1080, 1920}, kBlue);
+  MakeImage(under, {-300, 500}, {300, 300}, kRed);
+  GameObject* screen = MakeCanvas(1);
+  MakeImage(screen, {0, 0}, {1080, 1920}, kGrey);
+  Image* window = MakeImage(screen, {0, -200}, {600, 400}, {1, 1, 1, 1});
+  window->gameObject()->AddComponent<RectMask2D>();
+  MakeImage(window->gameObject(), {250, 0}, {500, 120}, kRed);  // runs past the window
+  MakeImage(screen, {500, 700}, {600, 200}, {0, 1, 0, 1});      // runs off the view
+  auto* group = screen->AddComponent<CanvasGroup>();
+  auto* layer = screen->AddComponent<CachedLayer>();
+  layer->whileAnimating = true;
+
+  RgbaImage old, whole, faded;
+  screen->SetActive(false);
+  engine->Step();
+  backend->ReadPixels(old);
+  screen->SetActive(true);
+  engine->Step();
+  backend->ReadPixels(whole);  // at rest: drawn directly
+  EXPECT_EQ(layer->redraws(), 0);
+
+  for (float alpha : {0.2f, 0.35f, 0.5f}) {
+    group->alpha = alpha;
+    engine->Step();
+  }
+  backend->ReadPixels(faded);
+  EXPECT_EQ(layer->redraws(), 1);  // one picture for the whole fade
+  EXPECT_LE(layer->bytes(), 540u * 960u * 4u);
+  int worst = 0;  // colour channels against the two screens mixed half and half
+  for (size_t i = 0; i < faded.pixels.size(); ++i) {
+    if (i % 4 == 3) continue;
+    const int mixed = (old.pixels[i] + whole.pixels[i] + 1) / 2;
+    worst = std::max(worst, std::abs(faded.pixels[i] - mixed));
+  }
+  EXPECT_LE(worst, 3);
 }
 
 namespace {

@@ -101,6 +101,14 @@ void Backdrop::ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t 
 
 void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchanged,
                     const std::vector<SDL_Rect>* areas, int width, int height) {
+  // Under a picture opaque over the whole view (a screen fading in, itself a view of memory)
+  // no copy is kept: the screen under it is drawn again each frame instead.
+  for (size_t i = unchanged; i < list.size(); ++i) {
+    if (!list.OpaquePicture(i, {0, 0, width, height})) continue;
+    Forget();
+    ReplayAreas(renderer, list, 0, areas);
+    return;
+  }
   SDL_Surface* view = RenderDevice::DirectView();
   if (view && (view->w != width || view->h != height)) view = nullptr;
   // read from the view when most of it changes (a dialog's dim fading in as it grows): the

@@ -6,6 +6,7 @@
 
 #include "platform/engine/screen.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/frame_renderer.h"
 #include "platform/render/painter.h"
 #include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
@@ -82,7 +83,11 @@ void CachedLayer::Release() {
 bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_t begin, size_t end,
                          float canvasScale) {
   const UiNode& root = nodes[begin];
-  if (root.alpha <= 0.001f || !RenderDevice::renderer()) return false;
+  if (!RenderDevice::renderer()) return false;
+  if (root.alpha <= 0.001f) {
+    if (whileAnimating) Release();  // faded out: its picture is of no more use
+    return false;
+  }
   const Affine2& m = root.toPixels;
   const float scale = std::hypot(m.a, m.b);
   // an animating layer is drawn at its resting size, the canvas's, and its picture scaled
@@ -335,12 +340,15 @@ bool CachedLayer::DrawnInTheView(const DrawList& content, int width, int height)
   texture_ = nullptr;
   content.ReplayRange(renderer, nullptr, 0, content.size());
   RenderDevice::DirectView();  // the renderer's queued drawing done
+  FrameRenderer::ReleaseKeptScreen();  // none is kept under this picture: its memory is ours
   std::vector<uint32_t>& argb = image_.pixels;
   argb.resize(static_cast<size_t>(width) * height);
+  // (opaque in truth: the software blender takes the view's alpha down a step a blend)
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(view->pixels) +
                                                         static_cast<size_t>(y) * view->pitch);
-    std::copy_n(row, width, &argb[static_cast<size_t>(y) * width]);
+    uint32_t* out = &argb[static_cast<size_t>(y) * width];
+    for (int x = 0; x < width; ++x) out[x] = row[x] | 0xff000000u;
   }
   image_.Assign(argb.data(), width, height, width * 4);
   generation_ = RenderDevice::generation();

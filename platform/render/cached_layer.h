@@ -31,6 +31,9 @@ class CachedLayer : public Component {
   bool whileAnimating = false;
 
   ~CachedLayer() override;
+  // Hidden (a dialog closed, a screen gone), it holds no picture: megabytes, made again when
+  // it shows.
+  void OnDisable() override { Release(); }
 
   // Records nodes [begin, end) of the frame's UI list (this object's graphic first, then
   // its children's) into `list` as one picture. False when they must be drawn directly.

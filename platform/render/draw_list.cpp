@@ -252,6 +252,19 @@ bool DrawList::OpaqueFill(size_t index, const SDL_Rect& rect) const {
          pixels.y + pixels.h >= rect.y + rect.h;
 }
 
+bool DrawList::OpaquePicture(size_t index, const SDL_Rect& rect) const {
+  if (index >= commands_.size()) return false;
+  const Command& c = commands_[index];
+  if (c.kind != Kind::Turned || !c.image || !c.image->opaque || c.clipped) return false;
+  const Affine2& m = c.map;
+  if (std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f || m.a <= 0 || m.d <= 0) return false;
+  constexpr float kNoise = 1e-3f;  // (the maps of whole-pixel pictures are a few ulps off)
+  return m.tx <= static_cast<float>(rect.x) + kNoise &&
+         m.ty <= static_cast<float>(rect.y) + kNoise &&
+         m.tx + m.a * static_cast<float>(c.src.w) >= static_cast<float>(rect.x + rect.w) - kNoise &&
+         m.ty + m.d * static_cast<float>(c.src.h) >= static_cast<float>(rect.y + rect.h) - kNoise;
+}
+
 bool DrawList::TranslucentFill(size_t index, SDL_Rect& pixels, SDL_Color& color) const {
   if (index >= commands_.size()) return false;
   const Command& c = commands_[index];

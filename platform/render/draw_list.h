@@ -59,6 +59,9 @@ class DrawList {
   // Whether command `index` is an opaque flat fill over every pixel of `rect` (a screen's
   // background).
   bool OpaqueFill(size_t index, const SDL_Rect& rect) const;
+  // Whether command `index` is an upright picture, opaque in every texel, over every pixel of
+  // `rect` (a screen fading in).
+  bool OpaquePicture(size_t index, const SDL_Rect& rect) const;
   // Whether command `index` is a translucent flat fill (a dim), with the pixels the software
   // renderer blends it over (within its clip) and its colour.
   bool TranslucentFill(size_t index, SDL_Rect& pixels, SDL_Color& color) const;

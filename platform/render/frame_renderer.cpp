@@ -131,6 +131,10 @@ void FrameRenderer::Invalidate() {
   State().backdrop.Forget();
 }
 
+void FrameRenderer::ReleaseKeptScreen() {
+  State().backdrop.Forget();
+}
+
 int FrameRenderer::lastDrawCalls() {
   return State().drawCalls;
 }

@@ -16,4 +16,7 @@ class FrameRenderer {
   static int lastDrawCalls();
   // The target lost its pixels (or another one is drawn into): the next frame is drawn whole.
   static void Invalidate();
+  // Frees the copy kept of the screen under a change, before a picture as large takes its
+  // memory (a screen coming in over the whole view, under which none is kept).
+  static void ReleaseKeptScreen();
 };

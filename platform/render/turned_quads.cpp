@@ -390,6 +390,7 @@ void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
   }
   hollow = std::sqrt(nearest2);
   solid = std::sqrt(nearestSeen2);
+  opaque = nearestSeen2 == static_cast<float>(w) * w + static_cast<float>(h) * h;
 }
 
 void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const TurnedImage* image,

@@ -20,6 +20,8 @@ struct TurnedImage {
   float hollow = 0;
   // Texels nearer the centre than this are all opaque (the face of a wheel).
   float solid = 0;
+  // Every texel is opaque (a screen with its background).
+  bool opaque = false;
   // From straight ARGB rows `pitch` bytes apart; `argb` may be `pixels` itself (rows of
   // `width`), premultiplied in place.
   void Assign(const void* argb, int width, int height, int pitch);

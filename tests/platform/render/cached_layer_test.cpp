@@ -142,6 +142,16 @@ TEST_F(UiTest, AScreenFadingInIsOnePictureHeldByItsClipsAndCutToTheView) {
     worst = std::max(worst, std::abs(faded.pixels[i] - mixed));
   }
   EXPECT_LE(worst, 3);
+
+  // faded out, or hidden, it holds no picture
+  group->alpha = 0;
+  engine->Step();
+  EXPECT_EQ(layer->bytes(), 0u);
+  group->alpha = 0.4f;
+  engine->Step();
+  EXPECT_GT(layer->bytes(), 0u);
+  screen->SetActive(false);
+  EXPECT_EQ(layer->bytes(), 0u);
 }
 
 namespace {

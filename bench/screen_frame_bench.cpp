@@ -2,7 +2,8 @@
 // is reached with the same input script the screenshot comparison uses, then frames are
 // timed one by one (median and p99 counters; run with --benchmark_repetitions for spread).
 // A dragged block or piece moves every timed frame; the wheel is timed while it turns, and
-// while its dialog opens (from the click: the dialog built, the dim fading in over the screen).
+// while its dialog opens (from the click: the dialog built, the dim fading in over the screen);
+// the level list is timed while it fades in.
 // Each screen at 540x960 and 1080x1920. draw_calls: the median SDL draw calls of a frame.
 
 #include <benchmark/benchmark.h>
@@ -156,6 +157,8 @@ SCREEN_BENCHMARK(Hub, {"hub", 300, 600});
 SCREEN_BENCHMARK(UnblockPlayDragging, {"unblock_play", 344, 600, true, 324, 610, 0, 30});
 SCREEN_BENCHMARK(BlockPuzzleDragging, {"block_board", 306, 600, true, 270, 500, 60, 30});
 SCREEN_BENCHMARK(FaceShop, {"face_shop", 300, 600});
+// the unblock level list fading in over the home, from the Play button's click to rest
+SCREEN_BENCHMARK(LevelListFadingIn, {"unblock_levels", 139, 16});
 // from the Wheel click's frame (140), so the frame that builds the dialog is counted; the home
 // screen before it (from frame 100) is paced, as the player sees it for 0.65 s before the click
 SCREEN_BENCHMARK(LuckyWheelOpening, {"lucky_wheel", 139, 22, false, 0, 0, 0, 0, 100});

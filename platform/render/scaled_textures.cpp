@@ -41,6 +41,11 @@ Cache& C() {
   return cache;
 }
 
+// v * mod / 255 rounded down, for v and mod up to 255, without a division.
+constexpr Uint32 Modulated(Uint32 v, Uint32 mod) {
+  return (v * mod * 0x8081u) >> 23;
+}
+
 // The renderer's modulation, per channel: v * mod / 255.
 void Tint(SDL_Surface* surface, SDL_Color tint) {
   for (int y = 0; y < surface->h; ++y) {
@@ -48,12 +53,61 @@ void Tint(SDL_Surface* surface, SDL_Color tint) {
                                           static_cast<size_t>(y) * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
       Uint32 p = row[x];  // ARGB
-      Uint32 a = ((p >> 24) & 0xff) * tint.a / 255, r = ((p >> 16) & 0xff) * tint.r / 255;
-      Uint32 g = ((p >> 8) & 0xff) * tint.g / 255, b = (p & 0xff) * tint.b / 255;
+      Uint32 a = Modulated((p >> 24) & 0xff, tint.a), r = Modulated((p >> 16) & 0xff, tint.r);
+      Uint32 g = Modulated((p >> 8) & 0xff, tint.g), b = Modulated(p & 0xff, tint.b);
       row[x] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
 }
+
+// The copy's pixels: on the software renderer, those of the texture itself, so that it is
+// made in place rather than in a surface of its own copied in after (a fresh copy's pages
+// cost more than the scaling); elsewhere a surface to upload. Done() hands the texture over.
+class CopyTarget {
+ public:
+  CopyTarget(SDL_Renderer* renderer, int width, int height) {
+    if (RenderDevice::software()) {
+      texture_ = SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_STREAMING,
+                                   width, height);
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (texture_ && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                      kDrawPixelFormat);
+        locked_ = true;
+      }
+    } else {
+      surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDrawPixelFormat);
+    }
+    renderer_ = renderer;
+  }
+  ~CopyTarget() {
+    if (surface_) SDL_FreeSurface(surface_);
+    if (locked_) SDL_UnlockTexture(texture_);
+    if (texture_) SDL_DestroyTexture(texture_);
+  }
+  CopyTarget(const CopyTarget&) = delete;
+  CopyTarget& operator=(const CopyTarget&) = delete;
+
+  SDL_Surface* surface() const { return surface_; }
+  SDL_Texture* Done() {
+    SDL_Texture* made = texture_;
+    if (locked_) {
+      SDL_UnlockTexture(texture_);
+      locked_ = false;
+    } else if (surface_) {
+      made = SDL_CreateTextureFromSurface(renderer_, surface_);
+    }
+    texture_ = nullptr;
+    return made;
+  }
+
+ private:
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  bool locked_ = false;
+};
 
 void Drop(Cache& c, std::map<Key, Entry>::iterator it) {
   if (c.generation == RenderDevice::generation()) SDL_DestroyTexture(it->second.texture);
@@ -103,7 +157,8 @@ ScaledTexture ScaledTextures::Get(Texture& texture, const SDL_Rect& src, int wid
     Drop(c, oldest);
   }
   if (c.bytes + bytes > kBudgetBytes) return {};
-  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDrawPixelFormat);
+  CopyTarget target(renderer, width, height);
+  SDL_Surface* scaled = target.surface();
   if (!scaled) return {};
   // the same filter the renderer scales with, into a surface of the final size
   SDL_Rect from = src;
@@ -120,14 +175,10 @@ ScaledTexture ScaledTextures::Get(Texture& texture, const SDL_Rect& src, int wid
     int stretched = shrunk ? SDL_SoftStretchLinear(shrunk, nullptr, scaled, nullptr)
                            : SDL_SoftStretchLinear(pixels, &from, scaled, nullptr);
     if (shrunk) SDL_FreeSurface(shrunk);
-    if (stretched != 0) {
-      SDL_FreeSurface(scaled);
-      return {};
-    }
+    if (stretched != 0) return {};
   }
   if (packedTint != 0xffffffffu) Tint(scaled, tint);
-  SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, scaled);
-  SDL_FreeSurface(scaled);
+  SDL_Texture* made = target.Done();
   if (!made) return {};
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
   c.recent.push_front(key);

@@ -157,7 +157,7 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   // over the view rather than two.
   SDL_Color dim{};
   SDL_Rect dimmed{};
-  const bool fused = pixels_ && list.TranslucentFill(commands_, dimmed, dim);
+  const bool fused = pixels_ && list.TranslucentFillPixels(commands_, dimmed, dim);
   PutBack(renderer, view, areas, fused ? &dim : nullptr, dimmed);
   ReplayAreas(renderer, list, commands_ + (fused ? 1 : 0), areas);
 }
@@ -202,7 +202,7 @@ void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,
 void Backdrop::KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
                             size_t unchanged, uint64_t hash, bool usable) {
   // the copy there is, grown by the commands since: only what they touch is read again
-  const bool grown = usable && pixels_ && width_ == view->w && height_ == view->h;
+  const bool grown = usable && pixels_;
   size_t from = 0;
   if (usable) {
     PutBack(renderer, view, nullptr);

@@ -92,22 +92,22 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   const float scale = std::hypot(m.a, m.b);
   // an animating layer is drawn at its resting size, the canvas's, and its picture scaled
   const float grown = whileAnimating && canvasScale > 0 ? scale / canvasScale : 1.0f;
-  // Only fading, at its size and upright (a screen coming in), its picture is in view pixels,
-  // shifted: clipped graphics (a scrolling list) keep their clips, and what lies off the view
-  // never shows, so the picture holds the view's part alone.
-  const bool fading = whileAnimating && std::fabs(grown - 1) < 1e-5f &&
-                      std::fabs(m.b) <= 1e-3f * scale && std::fabs(m.c) <= 1e-3f * scale;
-  bool clipped = false;
-  for (size_t i = begin; i < end; ++i) clipped = clipped || nodes[i].clipped;
-  if (clipped && !fading) return false;  // a clip is in view pixels, which the layer has not
+  const bool atItsSize = std::fabs(grown - 1) < 1e-5f;
+  const bool turnedRoot = std::fabs(m.b) > 1e-3f * scale || std::fabs(m.c) > 1e-3f * scale;
   if (whileAnimating) {
-    if (root.alpha >= 0.999f && std::fabs(grown - 1) < 1e-5f) {
+    if (root.alpha >= 0.999f && atItsSize) {
       Release();  // at rest
       return false;
     }
-    // turned, its graphics are drawn directly
-    if (std::fabs(m.b) > 1e-3f * scale || std::fabs(m.c) > 1e-3f * scale) return false;
+    if (turnedRoot) return false;  // turned, its graphics are drawn directly
   }
+  // Only fading, at its size and upright (a screen coming in), its picture is in view pixels,
+  // shifted: clipped graphics (a scrolling list) keep their clips, and what lies off the view
+  // never shows, so the picture holds the view's part alone.
+  const bool fading = whileAnimating && atItsSize;
+  bool clipped = false;
+  for (size_t i = begin; i < end; ++i) clipped = clipped || nodes[i].clipped;
+  if (clipped && !fading) return false;  // a clip is in view pixels, which the layer has not
   // The layer's own space: view pixels turned back by the root's angle about its centre,
   // which stays put while it turns, so that the picture is the same at every angle.
   // Whole-pixel offsets keep an unturned layer's pixels exactly where direct drawing puts

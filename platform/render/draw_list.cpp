@@ -265,7 +265,7 @@ bool DrawList::OpaquePicture(size_t index, const SDL_Rect& rect) const {
          m.ty + m.d * static_cast<float>(c.src.h) >= static_cast<float>(rect.y + rect.h) - kNoise;
 }
 
-bool DrawList::TranslucentFill(size_t index, SDL_Rect& pixels, SDL_Color& color) const {
+bool DrawList::TranslucentFillPixels(size_t index, SDL_Rect& pixels, SDL_Color& color) const {
   if (index >= commands_.size()) return false;
   const Command& c = commands_[index];
   if (c.kind != Kind::Fill || c.color.a == 255 || c.color.a == 0) return false;

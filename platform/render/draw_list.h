@@ -64,7 +64,7 @@ class DrawList {
   bool OpaquePicture(size_t index, const SDL_Rect& rect) const;
   // Whether command `index` is a translucent flat fill (a dim), with the pixels the software
   // renderer blends it over (within its clip) and its colour.
-  bool TranslucentFill(size_t index, SDL_Rect& pixels, SDL_Color& color) const;
+  bool TranslucentFillPixels(size_t index, SDL_Rect& pixels, SDL_Color& color) const;
 
  private:
   enum class Kind : uint8_t { Fill, Copy, Geometry, Turned };

@@ -159,24 +159,6 @@ void Inside(int64_t f, int64_t d, int64_t limit, int count, int& first, int& las
   last = static_cast<int>(std::clamp<int64_t>(std::min<int64_t>(hi, last), first, count));
 }
 
-// One row of bilinear samples at 16.16 texel positions (fu, fv) stepping by (du, dv), as
-// straight ARGB. Samples needing a texel outside [0, lastX] x [0, lastY] give transparent
-// pixels (the picture's margin is transparent anyway).
-void SampleRow(const uint32_t* texels, int stride, unsigned lastX, unsigned lastY, int32_t fu,
-               int32_t fv, int32_t du, int32_t dv, uint32_t* out, int count,
-               const Reciprocals& reciprocals) {
-  int first = 0, last = count;
-  Inside(fu, du, lastX, count, first, last);
-  Inside(fv, dv, lastY, count, first, last);
-  std::fill(out, out + first, 0u);
-  std::fill(out + last, out + count, 0u);
-  fu += du * first;
-  fv += dv * first;
-  for (int i = first; i < last; ++i, fu += du, fv += dv) {
-    out[i] = Straight(Bilinear(texels, stride, fu, fv), reciprocals);
-  }
-}
-
 // Multipliers (x / 256) that tint a premultiplied pixel as the renderer's colour and alpha
 // modulation tint a straight one: each colour by its tint and the alpha, alpha by the alpha.
 struct PremultipliedTint {
@@ -281,8 +263,8 @@ void SampleUprightRow(const uint32_t* texels, int stride, int32_t fu, int32_t fv
 }
 #endif
 
-// One row of bilinear samples, premultiplied, as SampleRow; only [first, last) are on the
-// picture and written.
+// One row of bilinear samples at 16.16 texel positions (fu, fv) stepping by (du, dv),
+// premultiplied; only [first, last), the samples whose texels lie on the picture, are written.
 void SamplePremultiplied(const uint32_t* texels, int stride, unsigned lastX, unsigned lastY,
                          int32_t fu, int32_t fv, int32_t du, int32_t dv, uint32_t* out,
                          int count, int& first, int& last) {
@@ -298,6 +280,19 @@ void SamplePremultiplied(const uint32_t* texels, int stride, unsigned lastX, uns
   }
 #endif
   for (int i = first; i < last; ++i, fu += du, fv += dv) out[i] = Bilinear(texels, stride, fu, fv);
+}
+
+// One row of bilinear samples at 16.16 texel positions (fu, fv) stepping by (du, dv), as
+// straight ARGB. Samples needing a texel outside [0, lastX] x [0, lastY] give transparent
+// pixels (the picture's margin is transparent anyway).
+void SampleRow(const uint32_t* texels, int stride, unsigned lastX, unsigned lastY, int32_t fu,
+               int32_t fv, int32_t du, int32_t dv, uint32_t* out, int count,
+               const Reciprocals& reciprocals) {
+  int first = 0, last = 0;
+  SamplePremultiplied(texels, stride, lastX, lastY, fu, fv, du, dv, out, count, first, last);
+  std::fill(out, out + first, 0u);
+  std::fill(out + last, out + count, 0u);
+  for (int i = first; i < last; ++i) out[i] = Straight(out[i], reciprocals);
 }
 
 bool SameColor(SDL_Color a, SDL_Color b) {

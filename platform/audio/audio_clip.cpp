@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 
@@ -51,9 +50,22 @@ const AudioClip* AudioClips::Get(std::string_view name) {
         (clip->path_.empty() ? cache.folder + "/" + clip->name_ + ".wav|.ogg" : clip->path_) +
         ", playing silence");
   } else {
-    clip->file_.assign(std::istreambuf_iterator<char>(in), {});
-    clip->silent_ = false;
-    CurrentAudioBackend().Prepare(*clip);
+    // Read at its size: grown byte by byte, a 1 MiB clip held 1.3 MB.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(clip->path_, error);
+    if (!error) {
+      clip->file_.resize(size);
+      in.read(reinterpret_cast<char*>(clip->file_.data()), static_cast<std::streamsize>(size));
+    }
+    if (error || !in) {
+      Log::Error("audio clip " + clip->name_ + ": " + clip->path_ +
+                 " could not be read, playing silence");
+      clip->file_.clear();
+      clip->file_.shrink_to_fit();
+    } else {
+      clip->silent_ = false;
+      CurrentAudioBackend().Prepare(*clip);
+    }
   }
   const AudioClip* result = clip.get();
   cache.clips.emplace(clip->name_, std::move(clip));

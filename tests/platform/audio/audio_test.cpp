@@ -155,8 +155,9 @@ TEST_F(AudioTest, ShippedClipsAreSmallAndSound) {
 TEST_F(AudioTest, MissingOrBrokenFileLogsOnceAndPlaysSilence) {
   fs::path folder = TempFolder("broken");
   std::ofstream(folder / "broken.wav") << "RIFF....WAVEnot really";
+  fs::create_directory(folder / "folder.wav");  // opens, but cannot be read
   AudioClips::SetFolder(folder.string());
-  for (const char* name : {"no_such_clip", "broken"}) {
+  for (const char* name : {"no_such_clip", "broken", "folder"}) {
     SCOPED_TRACE(name);
     errors.clear();
     AudioClips::Get(name);

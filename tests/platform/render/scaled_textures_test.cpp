@@ -70,14 +70,13 @@ TEST_F(HeldCopiesTest, AHeldCopyIsMadeAtOnceKeptUndrawnAndThenDrawnFrom) {
   EXPECT_EQ(Ask(430).texture, ahead.texture);  // drawn lately: it stays a while when let go
 }
 
-TEST_F(HeldCopiesTest, LetGoUndrawnItGoesAtTheNextFrame) {
+TEST_F(HeldCopiesTest, LetGoUndrawnItGoesAtOnce) {
   const size_t before = ScaledTextures::bytes();
   {
     ScaledTextures::Held held;
     held.Collect([&] { Ask(200); });
     EXPECT_EQ(ScaledTextures::bytes(), before + 200u * 200 * 4);
   }
-  Frames(1);
   EXPECT_EQ(ScaledTextures::bytes(), before);
 }
 

@@ -7,12 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/scenes.h"
+#include "app/scenes/physics/physics_screens.h"
+#include "core/game_scenes.h"
+#include "economy/wheel_art.h"
+#include "games/blockpuzzle/menu_shop_item.h"
 #include "economy/wheel_art_ahead.h"
 #include "games/unblock/shop_items_manager.h"
 #include "platform/audio/audio.h"
@@ -118,6 +123,63 @@ TEST(WheelDialogAhead, TheOpeningFramesAreTheSameWhetherOrNotTheDialogWasPrepare
   }
   // the dialog is up in the last frame compared: the home's pixels are not all there is
   EXPECT_FALSE(ahead.front().pixels == ahead.back().pixels);
+}
+
+template <class T>
+T* Find() {
+  for (Scene* scene : SceneManager::GetLoadedScenes()) {
+    for (auto& root : scene->roots()) {
+      if (T* found = root->GetComponentInChildren<T>(true)) return found;
+    }
+  }
+  return nullptr;
+}
+
+TEST(WheelDialogAhead, TheShopsWhoseRowsOpenTheWheelPrepareItToo) {
+  struct Case {
+    GameScenes scene;
+    const char* shop;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {GameScenes::Game_BlockPuzzle, "the skins shop",
+       [] { SGameBlockPuzzle::BlockPuzzle_MenuShopItem::Show(); }},
+      {GameScenes::Game_BrainPhysics, "the ball shop",
+       [] {
+         auto* screens = Find<physics_scene::PhysicsScreens>();
+         ASSERT_NE(screens, nullptr);
+         screens->OpenShop();
+       }},
+  };
+  Log::SetStderr(false);
+  Audio::Init(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shop);
+    Sprites::Clear();
+    ScaledTextures::Clear();
+    Engine engine;
+    HeadlessBackend backend(540, 960);
+    ASSERT_TRUE(backend.ok());
+    backend.Attach(engine);
+    Application::SetConfig(ShippedConfig());
+    RegisterApplicationScenes();
+    SceneManager::LoadSceneImmediate(SceneName(c.scene));
+    engine.StepFrames(30);
+    EXPECT_FALSE(WheelDialogAhead::Done()) << "nothing offers the wheel yet";
+    c.open();
+    // the worker's painting, however long it takes, then the steps of as many frames as needed
+    for (int frame = 0; frame < 600 && !WheelDialogAhead::Done(); ++frame) {
+      while (WheelArtAhead::Painting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      engine.Step();
+    }
+    EXPECT_TRUE(WheelDialogAhead::Done());
+    EXPECT_GT(WheelDialogAhead::HeldCopies(), 0u);
+    // the dialog was built aside with the wheel's face, painted on the worker, not here
+    EXPECT_TRUE(Sprites::Has(WheelArt::FaceName(WheelArt::kSlotCount)));
+    backend.Detach();
+  }
+  Audio::Shutdown();
+  Log::SetStderr(true);
 }
 
 }  // namespace

@@ -240,6 +240,8 @@ void ScaledTextures::Clear() {
   Cache& c = C();
   c.asked.clear();
   while (!c.entries.empty()) Drop(c, c.entries.begin());
+  // a set holds none of the copies made from now on under the same keys
+  for (auto& [set, keys] : c.held) keys.clear();
 }
 
 size_t ScaledTextures::bytes() {

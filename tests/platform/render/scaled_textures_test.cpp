@@ -80,6 +80,19 @@ TEST_F(HeldCopiesTest, LetGoUndrawnItGoesAtOnce) {
   EXPECT_EQ(ScaledTextures::bytes(), before);
 }
 
+TEST_F(HeldCopiesTest, ASetLetGoAfterEveryCopyWasForgottenLeavesTheCopiesMadeSinceAlone) {
+  auto before = std::make_unique<ScaledTextures::Held>();
+  before->Collect([&] { Ask(120); });
+  ScaledTextures::Clear();  // its renderer went
+  EXPECT_EQ(before->count(), 0u);
+  ScaledTextures::Held after;
+  after.Collect([&] { Ask(120); });  // the same key, made anew
+  before.reset();
+  EXPECT_EQ(after.count(), 1u);
+  Frames(500);
+  EXPECT_EQ(after.count(), 1u);
+}
+
 TEST_F(HeldCopiesTest, ACopyThereAlreadyIsHeldTooAndSetsHoldTheirOwn) {
   ScaledTexture shown = Drawn(300);
   ASSERT_NE(shown.texture, nullptr);

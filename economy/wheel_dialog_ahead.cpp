@@ -91,6 +91,11 @@ bool Step() {
   // the wheel's own pictures come first: built before they are, the dialog would paint them
   if (WheelArtAhead::Painting()) return false;
   if (!RenderDevice::renderer()) return false;  // nothing to make copies for yet
+  // the dialog is up (opened before the work was done): it has made what it draws, and its
+  // frames get no steps beside them
+  if (MenuLuckyWheel* open = MenuLuckyWheel::Instance();
+      open && open->gameObject()->activeInHierarchy())
+    return false;
   if (!ahead.view) {
     if (!Build(ahead)) {
       ahead.task = 0;

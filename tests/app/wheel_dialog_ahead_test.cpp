@@ -16,6 +16,7 @@
 #include "app/scenes.h"
 #include "app/scenes/physics/physics_screens.h"
 #include "core/game_scenes.h"
+#include "economy/menu_lucky_wheel.h"
 #include "economy/wheel_art.h"
 #include "games/blockpuzzle/menu_shop_item.h"
 #include "economy/wheel_art_ahead.h"
@@ -123,6 +124,45 @@ TEST(WheelDialogAhead, TheOpeningFramesAreTheSameWhetherOrNotTheDialogWasPrepare
   }
   // the dialog is up in the last frame compared: the home's pixels are not all there is
   EXPECT_FALSE(ahead.front().pixels == ahead.back().pixels);
+}
+
+// The steps run out of frame, after the worker's painting however long it takes.
+void RunTheWorkOut() {
+  while (WheelArtAhead::Painting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  AheadWork::Run(500);
+}
+
+TEST(WheelDialogAhead, WhileTheDialogIsUpTheWorkWaitsAndGoesOnOnceItCloses) {
+  Log::SetStderr(false);
+  Audio::Init(true);
+  Sprites::Clear();
+  ScaledTextures::Clear();
+  {
+    Engine engine;
+    HeadlessBackend backend(540, 960);
+    ASSERT_TRUE(backend.ok());
+    backend.Attach(engine);
+    Application::SetConfig(ShippedConfig());
+    RegisterApplicationScenes();
+    SceneManager::LoadSceneImmediate(SceneName(GameScenes::Game_BlockPuzzle));
+    engine.StepFrames(30);
+    MenuLuckyWheel::Show();
+    engine.StepFrames(30);
+    ASSERT_NE(MenuLuckyWheel::Instance(), nullptr);
+    WheelDialogAhead::Request();  // as a button offering the wheel does
+    RunTheWorkOut();
+    EXPECT_FALSE(WheelDialogAhead::Done());
+    EXPECT_EQ(WheelDialogAhead::HeldCopies(), 0u);
+    MenuLuckyWheel::Hide();
+    engine.StepFrames(30);
+    RunTheWorkOut();
+    EXPECT_TRUE(WheelDialogAhead::Done());
+    WheelDialogAhead::Drop();
+    EXPECT_EQ(WheelDialogAhead::HeldCopies(), 0u);
+    backend.Detach();
+  }
+  Audio::Shutdown();
+  Log::SetStderr(true);
 }
 
 template <class T>

@@ -37,7 +37,7 @@ struct Cache {
   size_t bytes = 0;
   uint64_t frame = 0;
   uint64_t generation = 0;
-  int atOnce = 0;  // AtOnce guards alive
+  int atOnce = 0;           // AtOnce guards alive
   uint64_t collecting = 0;  // the Held set collecting now, if any
   uint64_t nextHeld = 1;
   std::map<uint64_t, std::vector<Key>> held;  // by set: the copies it holds

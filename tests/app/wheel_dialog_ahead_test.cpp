@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,8 +18,8 @@
 #include "core/game_scenes.h"
 #include "economy/menu_lucky_wheel.h"
 #include "economy/wheel_art.h"
-#include "games/blockpuzzle/menu_shop_item.h"
 #include "economy/wheel_art_ahead.h"
+#include "games/blockpuzzle/menu_shop_item.h"
 #include "games/unblock/shop_items_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/ahead_work.h"

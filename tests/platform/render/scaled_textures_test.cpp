@@ -117,9 +117,9 @@ TEST_F(HeldCopiesTest, WorkAheadTakesNoRoomAndHeldCopiesAreNotTakenForRoom) {
   ASSERT_NE(kept.texture, nullptr);
   for (Uint8 tint : {250, 251, 252}) {
     ScaledTextures::AtOnce atOnce;
-    ASSERT_NE(ScaledTextures::Get(*circle, {0, 0, 256, 256}, 1024, 768, {tint, 255, 255, 255})
-                  .texture,
-              nullptr);
+    ASSERT_NE(
+        ScaledTextures::Get(*circle, {0, 0, 256, 256}, 1024, 768, {tint, 255, 255, 255}).texture,
+        nullptr);
   }
   const size_t full = ScaledTextures::bytes();
   Frames(1);

@@ -1,12 +1,10 @@
 #pragma once
 // Opens the lucky wheel when its button is clicked; games place it where they offer the wheel.
-// While the button is up, the wheel's pictures are painted ahead.
+// While the button is up, the wheel is prepared ahead (WheelOffered).
 
-#include "platform/engine/game_object.h"
+#include "economy/wheel_offered.h"
 
-class ButtonLuckyWheel : public Component {
+class ButtonLuckyWheel : public WheelOffered {
  protected:
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
 };

@@ -31,6 +31,17 @@ void LuckyWheelItem_Unblock::InitItem() {
   if (Label* text = textCoinAmount.get()) text->SetText(MoneyFormat::N0(CoinValue));
 }
 
+// any face of the catalogue may be drawn
+std::vector<SpritePtr> LuckyWheelItem_Unblock::IconsItMayShow() const {
+  std::vector<SpritePtr> icons;
+  UnBlock_ShopItemsManager* shop = UnBlock_ShopItemsManager::Instance();
+  if (itemType != LuckyWheelItemType::BlockFace || !shop) return icons;
+  for (const auto& [key, data] : shop->ItemsData) {
+    if (SpritePtr preview = data.Preview()) icons.push_back(preview);
+  }
+  return icons;
+}
+
 void LuckyWheelItem_Unblock::ReceiveReward() {
   if (itemType == LuckyWheelItemType::BlockFace) {
     UnBlock_ShopItemsManager* shop = UnBlock_ShopItemsManager::Instance();

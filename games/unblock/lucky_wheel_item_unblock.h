@@ -3,6 +3,7 @@
 // is shown.
 
 #include <string>
+#include <vector>
 
 #include "economy/lucky_wheel_item.h"
 #include "games/unblock/block_face_data.h"
@@ -19,6 +20,7 @@ class LuckyWheelItem_Unblock : public LuckyWheelItem {
   BlockFaceData blockFaceData;
 
   void InitItem() override;
+  std::vector<SpritePtr> IconsItMayShow() const override;
   void ReceiveReward() override;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/engine/ahead_work.h"
 #include "platform/engine/lifecycle.h"
 #include "platform/engine/log.h"
 #include "platform/engine/main_queue.h"
@@ -31,6 +32,7 @@ Engine::~Engine() {
   componentGraveyard_.clear();
   scenes_.clear();
   MainThreadQueue::Clear();
+  AheadWork::Clear();
   if (current == this) current = nullptr;
 }
 
@@ -119,6 +121,8 @@ void Engine::Step(double realDelta) {
       operation->isDone = true;
     }
   }
+  // the frame is drawn: what is wanted soon is made in a few steps beside it
+  AheadWork::Run();
   CompactUpdateList();
   objectGraveyard_.clear();
   componentGraveyard_.clear();

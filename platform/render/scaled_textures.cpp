@@ -1,9 +1,11 @@
 #include "platform/render/scaled_textures.h"
 
+#include <algorithm>
 #include <cstring>
 #include <list>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
@@ -24,6 +26,8 @@ struct Entry {
   size_t bytes = 0;
   uint64_t lastFrame = 0;
   std::list<Key>::iterator order;  // in `recent`, most recent first
+  int holds = 0;                   // Held sets keeping it
+  bool drawn = false;              // made ahead, it may never have been
 };
 
 struct Cache {
@@ -33,7 +37,10 @@ struct Cache {
   size_t bytes = 0;
   uint64_t frame = 0;
   uint64_t generation = 0;
-  int atOnce = 0;  // AtOnce guards alive
+  int atOnce = 0;           // AtOnce guards alive
+  uint64_t collecting = 0;  // the Held set collecting now, if any
+  uint64_t nextHeld = 1;
+  std::map<uint64_t, std::vector<Key>> held;  // by set: the copies it holds
 };
 
 Cache& C() {
@@ -116,48 +123,20 @@ void Drop(Cache& c, std::map<Key, Entry>::iterator it) {
   c.entries.erase(it);
 }
 
-}  // namespace
+void Hold(Cache& c, const Key& key, Entry& entry) {
+  std::vector<Key>& keys = c.held[c.collecting];
+  if (std::find(keys.begin(), keys.end(), key) != keys.end()) return;
+  keys.push_back(key);
+  ++entry.holds;
+}
 
-ScaledTexture ScaledTextures::Get(Texture& texture, const SDL_Rect& src, int width, int height,
-                                  SDL_Color tint) {
-  Cache& c = C();
-  SDL_Renderer* renderer = RenderDevice::renderer();
+// Makes the copy and keeps it under `key`, held by the set collecting when `held`; none when
+// it cannot be made.
+ScaledTexture Make(Cache& c, const Key& key, Texture& texture, const SDL_Rect& src, int width,
+                   int height, SDL_Color tint, size_t bytes, bool held) {
   SDL_Surface* pixels = texture.surface();
-  if (!renderer || !pixels || width <= 0 || height <= 0) return {};
-  if (c.generation != RenderDevice::generation()) {
-    Clear();  // made for another renderer, which freed them
-    c.generation = RenderDevice::generation();
-  }
-  const Uint32 packedTint =
-      (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | tint.a;
-  Key key{texture.id(), src.x, src.y, src.w, src.h, width, height, packedTint};
-  if (auto it = c.entries.find(key); it != c.entries.end()) {
-    it->second.lastFrame = c.frame;
-    c.recent.splice(c.recent.begin(), c.recent, it->second.order);
-    return {it->second.texture, it->second.id};
-  }
-  size_t bytes = static_cast<size_t>(width) * height * 4;
-  if (bytes > kBudgetBytes / 4) return {};
-  // Made once the same quad is asked for two frames running: one that is being animated
-  // (faded, grown) would otherwise make a copy every frame, used once.
-  auto [asked, fresh] = c.asked.try_emplace(key, c.frame);
-  if (c.atOnce == 0) {
-    if (fresh || asked->second + 1 < c.frame) {
-      asked->second = c.frame;
-      return {};
-    }
-    if (asked->second == c.frame) return {};
-  }
-  c.asked.erase(asked);
-  // Room is made from the least recently drawn, never from copies this frame has drawn
-  // already: they are in its draw list, to be replayed.
-  while (c.bytes + bytes > kBudgetBytes && !c.recent.empty()) {
-    auto oldest = c.entries.find(c.recent.back());
-    if (oldest->second.lastFrame == c.frame) return {};
-    Drop(c, oldest);
-  }
-  if (c.bytes + bytes > kBudgetBytes) return {};
-  CopyTarget target(renderer, width, height);
+  const Uint32 packedTint = std::get<7>(key);
+  CopyTarget target(RenderDevice::renderer(), width, height);
   SDL_Surface* scaled = target.surface();
   if (!scaled) return {};
   // the same filter the renderer scales with, into a surface of the final size
@@ -183,18 +162,76 @@ ScaledTexture ScaledTextures::Get(Texture& texture, const SDL_Rect& src, int wid
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
   c.recent.push_front(key);
   Entry& e = c.entries[key];
-  e = {made, Texture::NewId(), bytes, c.frame, c.recent.begin()};
+  e = {made, Texture::NewId(), bytes, c.frame, c.recent.begin(), 0, !held};
   c.bytes += bytes;
+  if (held) Hold(c, key, e);
   return {made, e.id};
+}
+
+}  // namespace
+
+ScaledTexture ScaledTextures::Get(Texture& texture, const SDL_Rect& src, int width, int height,
+                                  SDL_Color tint) {
+  Cache& c = C();
+  SDL_Renderer* renderer = RenderDevice::renderer();
+  SDL_Surface* pixels = texture.surface();
+  if (!renderer || !pixels || width <= 0 || height <= 0) return {};
+  if (c.generation != RenderDevice::generation()) {
+    Clear();  // made for another renderer, which freed them
+    c.generation = RenderDevice::generation();
+  }
+  const Uint32 packedTint =
+      (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | tint.a;
+  Key key{texture.id(), src.x, src.y, src.w, src.h, width, height, packedTint};
+  if (auto it = c.entries.find(key); it != c.entries.end()) {
+    if (c.collecting) {
+      Hold(c, key, it->second);  // kept as made, its last drawing unchanged
+      return {it->second.texture, it->second.id};
+    }
+    it->second.lastFrame = c.frame;
+    it->second.drawn = true;
+    c.recent.splice(c.recent.begin(), c.recent, it->second.order);
+    return {it->second.texture, it->second.id};
+  }
+  size_t bytes = static_cast<size_t>(width) * height * 4;
+  if (bytes > kBudgetBytes / 4) return {};
+  if (c.collecting) {
+    if (c.bytes + bytes > kBudgetBytes) return {};  // no room is taken for work ahead
+    return Make(c, key, texture, src, width, height, tint, bytes, true);
+  }
+  // Made once the same quad is asked for two frames running: one that is being animated
+  // (faded, grown) would otherwise make a copy every frame, used once.
+  auto [asked, fresh] = c.asked.try_emplace(key, c.frame);
+  if (c.atOnce == 0) {
+    if (fresh || asked->second + 1 < c.frame) {
+      asked->second = c.frame;
+      return {};
+    }
+    if (asked->second == c.frame) return {};
+  }
+  c.asked.erase(asked);
+  // Room is made from the least recently drawn, never from copies this frame has drawn
+  // already (they are in its draw list, to be replayed) nor from held ones.
+  for (auto at = c.recent.end(); c.bytes + bytes > kBudgetBytes && at != c.recent.begin();) {
+    auto oldest = c.entries.find(*--at);
+    if (oldest->second.lastFrame == c.frame) return {};
+    if (oldest->second.holds > 0) continue;
+    ++at;  // (the one after it stays valid)
+    Drop(c, oldest);
+  }
+  if (c.bytes + bytes > kBudgetBytes) return {};
+  return Make(c, key, texture, src, width, height, tint, bytes, false);
 }
 
 void ScaledTextures::EndFrame() {
   Cache& c = C();
   std::erase_if(c.asked, [&](const auto& entry) { return entry.second < c.frame; });
   ++c.frame;
-  while (!c.recent.empty()) {
-    auto it = c.entries.find(c.recent.back());
+  for (auto at = c.recent.end(); at != c.recent.begin();) {
+    auto it = c.entries.find(*--at);
     if (c.frame - it->second.lastFrame < kUnusedFrames) break;
+    if (it->second.holds > 0) continue;  // (held ones may sit among the oldest)
+    ++at;
     Drop(c, it);
   }
 }
@@ -203,6 +240,8 @@ void ScaledTextures::Clear() {
   Cache& c = C();
   c.asked.clear();
   while (!c.entries.empty()) Drop(c, c.entries.begin());
+  // a set holds none of the copies made from now on under the same keys
+  for (auto& [set, keys] : c.held) keys.clear();
 }
 
 size_t ScaledTextures::bytes() {
@@ -215,4 +254,35 @@ ScaledTextures::AtOnce::AtOnce() {
 
 ScaledTextures::AtOnce::~AtOnce() {
   --C().atOnce;
+}
+
+ScaledTextures::Held::Held() : token_(C().nextHeld++) {}
+
+ScaledTextures::Held::~Held() {
+  Cache& c = C();
+  auto set = c.held.find(token_);
+  if (set == c.held.end()) return;
+  for (const Key& key : set->second) {
+    auto it = c.entries.find(key);
+    if (it == c.entries.end() || --it->second.holds > 0) continue;
+    // never drawn, it is in no frame's list: of no more use (one drawn ages as usual)
+    if (!it->second.drawn) Drop(c, it);
+  }
+  c.held.erase(set);
+}
+
+void ScaledTextures::Held::Collect(const std::function<void()>& draw) {
+  Cache& c = C();
+  const uint64_t outer = c.collecting;
+  c.collecting = token_;
+  draw();
+  c.collecting = outer;
+}
+
+size_t ScaledTextures::Held::count() const {
+  Cache& c = C();
+  auto set = c.held.find(token_);
+  if (set == c.held.end()) return 0;
+  return static_cast<size_t>(std::count_if(set->second.begin(), set->second.end(),
+                                           [&](const Key& key) { return c.entries.count(key); }));
 }

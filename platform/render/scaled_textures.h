@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 
 class Texture;
 
@@ -31,6 +32,24 @@ class ScaledTextures {
     ~AtOnce();
     AtOnce(const AtOnce&) = delete;
     AtOnce& operator=(const AtOnce&) = delete;
+  };
+  // Copies made ahead of need (a dialog's, while the screen offering it is up) and kept,
+  // drawn or not, while it lives; once it goes they go the usual way when not drawn. Asked
+  // for inside Collect, a copy is made at once, as for a picture drawn once, but never by
+  // taking room from other copies: work done ahead must not change how anything else draws.
+  class Held {
+   public:
+    Held();
+    ~Held();
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    // Runs `draw`; the copies it asks for are made (where there is room) and held.
+    void Collect(const std::function<void()>& draw);
+    // How many copies it holds.
+    size_t count() const;
+
+   private:
+    uint64_t token_;
   };
   // Called once a frame: forgets copies not drawn for a while.
   static void EndFrame();

@@ -135,13 +135,7 @@ class Walker {
   }
 };
 
-}  // namespace
-
-std::vector<UiNode> UiTree::Collect() {
-  Walker walker;
-  for (Scene* scene : SceneManager::GetLoadedScenes()) {
-    for (auto& root : scene->roots()) walker.Visit(root.get(), nullptr);
-  }
+std::vector<UiNode> InOrder(Walker& walker) {
   // later batches of equal order were met later in the hierarchy: they stay in front
   std::stable_sort(walker.batches.begin(), walker.batches.end(),
                    [](const Batch& a, const Batch& b) { return a.order < b.order; });
@@ -149,6 +143,22 @@ std::vector<UiNode> UiTree::Collect() {
   for (auto& batch : walker.batches)
     nodes.insert(nodes.end(), batch.nodes.begin(), batch.nodes.end());
   return nodes;
+}
+
+}  // namespace
+
+std::vector<UiNode> UiTree::Collect() {
+  Walker walker;
+  for (Scene* scene : SceneManager::GetLoadedScenes()) {
+    for (auto& root : scene->roots()) walker.Visit(root.get(), nullptr);
+  }
+  return InOrder(walker);
+}
+
+std::vector<UiNode> UiTree::CollectFrom(GameObject* root) {
+  Walker walker;
+  if (root) walker.Visit(root, nullptr);
+  return InOrder(walker);
 }
 
 bool UiTree::Hits(const UiNode& node, Vec2 pixel) {

@@ -11,6 +11,7 @@
 #include "platform/render/affine.h"
 #include "platform/render/ui_rect.h"
 
+class GameObject;
 class Graphic;
 
 struct UiNode {
@@ -29,6 +30,9 @@ class UiTree {
   // Lays out and lists the graphics for the current view size. The pointers are good until
   // objects are next destroyed or changed.
   static std::vector<UiNode> Collect();
+  // The same for one tree not in any scene (a canvas built ahead to see what it will draw),
+  // laid out as if it were a scene's root.
+  static std::vector<UiNode> CollectFrom(GameObject* root);
   // Whether a point in drawing pixels (y down) hits the node's rectangle and clip.
   static bool Hits(const UiNode& node, Vec2 pixel);
 };

@@ -4,6 +4,7 @@
 #include "core/dialog_view.h"
 #include "economy/economy_views.h"
 #include "economy/menu_lucky_wheel.h"
+#include "economy/wheel_offered.h"
 #include "games/blockpuzzle/menu_shop_item.h"
 #include "platform/engine/templates.h"
 #include "platform/ui/button.h"
@@ -65,6 +66,7 @@ std::unique_ptr<GameObject> BuildBuyEntry() {
   Button* wheel =
       AddButton(root.get(), "LuckySpin", "Spin", {210, 90}, UiPalette::purple, {0, -90});
   wheel->AddOnClick([] { MenuLuckyWheel::Show(); });
+  wheel->gameObject()->AddComponent<WheelOffered>();
   entry->buttonOpenLuckySpin = wheel;
   return root;
 }

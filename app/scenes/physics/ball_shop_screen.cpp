@@ -6,6 +6,7 @@
 #include "economy/coin_sprite.h"
 #include "economy/economy_views.h"
 #include "economy/money_format.h"
+#include "economy/wheel_offered.h"
 #include "games/physics/ball_manager.h"
 #include "games/physics/ball_shop.h"
 #include "platform/ui/button.h"
@@ -84,6 +85,7 @@ BallItemUI* AddEntry(GameObject* parent, const std::string& key, const BallSprit
   wheel->AddOnClick([] {
     if (PhysicsScreens::openLuckyWheel) PhysicsScreens::openLuckyWheel();
   });
+  wheel->gameObject()->AddComponent<WheelOffered>();
   item->buttonOpenLuckySpin = wheel->gameObject();
   return item;
 }

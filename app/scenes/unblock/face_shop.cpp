@@ -4,6 +4,7 @@
 #include "core/views/status_ui.h"
 #include "economy/coin_sprite.h"
 #include "economy/economy_views.h"
+#include "economy/wheel_offered.h"
 #include "games/unblock/item_ui_face_choose.h"
 #include "games/unblock/menu_shop_item.h"
 #include "games/unblock/shop_item_ui.h"
@@ -47,6 +48,7 @@ std::unique_ptr<GameObject> BuildShopRow() {
       AddButton(card, "BuyVideo", "Watch", {300, 120}, UiPalette::success, {300, 0});
   item->buttonOpenLuckySpin =
       AddButton(card, "LuckySpin", "Wheel", {300, 120}, UiPalette::purple, {300, 0});
+  item->buttonOpenLuckySpin->gameObject()->AddComponent<WheelOffered>();
   return row;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/render/render_device.h"
 #include "platform/render/translucent_fill.h"
+#include "platform/render/view_fill.h"
 #include "platform/render/turned_quads.h"
 
 namespace {
@@ -352,6 +353,8 @@ void DrawList::ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool
       case Kind::Fill: {
         auto fill = [&](const SDL_Rect* within) {
           if (!replaces && TranslucentFill::Draw(renderer, c.dst, c.color, within)) return;
+          if ((replaces || c.color.a == 255) && ViewFill::Draw(renderer, c.dst, c.color, within))
+            return;
           // an opaque fill needs no blending, which the software renderer pays per pixel
           SDL_SetRenderDrawBlendMode(
               renderer, c.color.a == 255 || replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -84,8 +84,8 @@ TEST(ViewFill, LeavesOtherTargetsToTheRenderer) {
   // the view's pixels not handed over
   EXPECT_FALSE(ViewFill::Draw(target.renderer, {0, 0, 10, 10}, {1, 2, 3, 255}, nullptr));
   RenderDevice::SetView(target.renderer, target.surface);
-  SDL_Texture* texture = SDL_CreateTexture(target.renderer, kDrawPixelFormat,
-                                           SDL_TEXTUREACCESS_TARGET, 20, 20);
+  SDL_Texture* texture =
+      SDL_CreateTexture(target.renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, 20, 20);
   ASSERT_NE(texture, nullptr);
   SDL_SetRenderTarget(target.renderer, texture);
   EXPECT_FALSE(ViewFill::Draw(target.renderer, {0, 0, 10, 10}, {1, 2, 3, 255}, nullptr));

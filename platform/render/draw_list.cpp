@@ -40,26 +40,33 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 // Merges overlapping rectangles; past a handful, one rectangle around them all is cheaper to
 // redraw than the same commands again and again.
 void Merge(std::vector<SDL_Rect>& rects) {
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (size_t i = 0; i < rects.size() && !merged; ++i) {
-      for (size_t j = i + 1; j < rects.size(); ++j) {
-        if (Overlaps(rects[i], rects[j])) {
-          rects[i] = Union(rects[i], rects[j]);
-          rects.erase(rects.begin() + static_cast<long>(j));
-          merged = true;
-          break;
-        }
+  constexpr size_t kMaxRects = 6;
+  // Apart this many at once, they end as the one rectangle anyway: a list's rows scrolled
+  // are thousands of commands, whose pairs are not worth comparing.
+  constexpr size_t kApartAtMost = 64;
+  std::vector<SDL_Rect> apart;
+  for (const SDL_Rect& r : rects) {
+    SDL_Rect grown = r;
+    // (grown, it may reach those passed over before: they are looked at again)
+    for (size_t k = 0; k < apart.size();) {
+      if (Overlaps(apart[k], grown)) {
+        grown = Union(grown, apart[k]);
+        apart[k] = apart.back();
+        apart.pop_back();
+        k = 0;
+      } else {
+        ++k;
       }
     }
+    apart.push_back(grown);
+    if (apart.size() > kApartAtMost) break;
   }
-  constexpr size_t kMaxRects = 6;
-  if (rects.size() > kMaxRects) {
+  if (apart.size() > kMaxRects) {
     SDL_Rect all = rects[0];
     for (const SDL_Rect& r : rects) all = Union(all, r);
-    rects = {all};
+    apart = {all};
   }
+  rects = std::move(apart);
 }
 
 // The pixels the software renderer fills for `dst`: its edges truncated.

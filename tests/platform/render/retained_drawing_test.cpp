@@ -115,6 +115,44 @@ TEST(DrawListDamage, CoversWhatMovedAndGivesUpWhenTheOrderChanged) {
   EXPECT_TRUE(covers(15, 15));
 }
 
+TEST(DrawListDamage, MergesRectanglesThatMeetAndGivesOneAroundMany) {
+  struct Case {
+    const char* what;
+    std::vector<SDL_FRect> added;
+    size_t rects;  // damage rectangles expected
+  };
+  std::vector<SDL_FRect> rows;  // a scrolled list: two thousand cells, none touching
+  for (int i = 0; i < 2000; ++i)
+    rows.push_back({static_cast<float>(i % 40) * 13, static_cast<float>(i / 40) * 13, 10, 10});
+  const Case cases[] = {
+      {"apart", {{0, 0, 10, 10}, {100, 0, 10, 10}, {0, 100, 10, 10}}, 3},
+      // the third joins the first two only once it has grown into the first
+      {"a chain", {{0, 0, 10, 10}, {40, 0, 10, 10}, {5, 0, 40, 5}}, 1},
+      {"a chain the other way", {{5, 0, 40, 5}, {40, 0, 10, 10}, {0, 0, 10, 10}}, 1},
+      {"many apart", rows, 1}};
+  for (const Case& c : cases) {
+    DrawList before, after;
+    before.Fill({0, 0, 540, 960}, {255, 255, 255, 255});
+    after.Fill({0, 0, 540, 960}, {255, 255, 255, 255});
+    for (const SDL_FRect& r : c.added) after.Fill(r, {0, 0, 0, 255});
+    std::vector<SDL_Rect> damage;
+    ASSERT_TRUE(after.Damage(before, 540, 960, damage)) << c.what;
+    EXPECT_EQ(damage.size(), c.rects) << c.what;
+    for (size_t i = 0; i < damage.size(); ++i)
+      for (size_t j = i + 1; j < damage.size(); ++j)
+        EXPECT_FALSE(SDL_HasIntersection(&damage[i], &damage[j])) << c.what;
+    for (const SDL_FRect& r : c.added) {
+      const SDL_Rect pixels{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                            static_cast<int>(r.h)};
+      const bool covered = std::any_of(damage.begin(), damage.end(), [&](const SDL_Rect& d) {
+        SDL_Rect both;
+        return SDL_IntersectRect(&d, &pixels, &both) && SDL_RectEquals(&both, &pixels);
+      });
+      EXPECT_TRUE(covered) << c.what << " " << r.x << "," << r.y;
+    }
+  }
+}
+
 TEST_F(UiTest, AFrameNeedingMoreScaledCopiesThanTheBudgetStillDrawsEveryQuad) {
   // twelve full-height discs of distinct tints, 1.4 MB each as scaled copies: past the
   // budget, the later ones draw straight from their source

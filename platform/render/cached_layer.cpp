@@ -78,6 +78,7 @@ void CachedLayer::Release() {
   drawnHash_ = askedHash_ = 0;
   changedFrames_ = 0;
   maps_.clear();
+  inTheView_ = shownAtRest_ = false;
 }
 
 bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_t begin, size_t end,
@@ -94,13 +95,15 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   const float grown = whileAnimating && canvasScale > 0 ? scale / canvasScale : 1.0f;
   const bool atItsSize = std::fabs(grown - 1) < 1e-5f;
   const bool turnedRoot = std::fabs(m.b) > 1e-3f * scale || std::fabs(m.c) > 1e-3f * scale;
-  if (whileAnimating) {
-    if (root.alpha >= 0.999f && atItsSize) {
-      Release();  // at rest
-      return false;
-    }
-    if (turnedRoot) return false;  // turned, its graphics are drawn directly
+  // At rest its graphics are drawn directly and its picture freed; in the frame its fade
+  // ends, a picture drawn in the view still holding what they show stands for them (the
+  // same pixels for a copy of the view, not the whole screen drawn again).
+  const bool atRest = whileAnimating && root.alpha >= 0.999f && atItsSize;
+  if (atRest && (shownAtRest_ || !inTheView_ || !RenderDevice::software())) {
+    Release();
+    return false;
   }
+  if (whileAnimating && turnedRoot) return false;  // turned, its graphics are drawn directly
   // Only fading, at its size and upright (a screen coming in), its picture is in view pixels,
   // shifted: clipped graphics (a scrolling list) keep their clips, and what lies off the view
   // never shows, so the picture holds the view's part alone.
@@ -196,6 +199,11 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   const bool stale = !havePicture || generation_ != RenderDevice::generation() ||
                      (!software && targetsEpoch_ != RenderDevice::targetsEpoch()) ||
                      width_ != width || height_ != height || drawnHash_ != hash;
+  if (atRest) {
+    shownAtRest_ = !stale && left == 0 && top == 0;
+    if (!shownAtRest_) Release();
+    return false;
+  }
   if (software && !whileAnimating && !turned && !scaled && root.alpha >= 0.999f) {
     // Upright, at its size and unfaded, it shows the same drawn directly; its picture is
     // made all the same once it holds still, ready for when it turns.
@@ -242,7 +250,8 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
 bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
   SDL_Renderer* renderer = RenderDevice::renderer();
   const bool software = RenderDevice::software();
-  if (software && whileAnimating && DrawnInTheView(content, width, height)) {
+  inTheView_ = software && whileAnimating && DrawnInTheView(content, width, height);
+  if (inTheView_) {
     ++redraws_;
     return true;
   }

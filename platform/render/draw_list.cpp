@@ -7,8 +7,8 @@
 
 #include "platform/render/render_device.h"
 #include "platform/render/translucent_fill.h"
-#include "platform/render/view_fill.h"
 #include "platform/render/turned_quads.h"
+#include "platform/render/view_fill.h"
 
 namespace {
 
@@ -107,6 +107,8 @@ void DrawList::Clear() {
   vertices_.clear();
   indices_.clear();
   clipped_ = false;
+  shownBy_ = nullptr;
+  shownCount_ = 0;
 }
 
 void DrawList::SetClip(const SDL_Rect* rect) {

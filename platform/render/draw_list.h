@@ -32,6 +32,16 @@ class DrawList {
   void Turned(SDL_Texture* texture, uint64_t textureId, const TurnedImage* image,
               const Affine2& texelToPixels, int width, int height, bool round, SDL_Color color);
 
+  // The first `count` commands recorded so far draw exactly `picture`, opaque over the whole
+  // view (a screen come to rest from its fade): the view may be given its pixels instead.
+  // Not part of the frame's pixels' identity: frames with and without it compare equal.
+  void ShownBy(const TurnedImage* picture, size_t count) {
+    shownBy_ = picture;
+    shownCount_ = count;
+  }
+  const TurnedImage* shownBy() const { return shownBy_; }
+  size_t shownCount() const { return shownCount_; }
+
   size_t size() const { return commands_.size(); }
   // Of every command, in order: equal for frames that draw the same.
   uint64_t Hash() const;
@@ -99,4 +109,6 @@ class DrawList {
   std::vector<int> indices_;
   bool clipped_ = false;
   SDL_Rect clip_{};
+  const TurnedImage* shownBy_ = nullptr;
+  size_t shownCount_ = 0;
 };

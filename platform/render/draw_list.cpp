@@ -75,7 +75,7 @@ SDL_Rect SoftwareFillPixels(const SDL_FRect& dst) {
           std::max(static_cast<int>(dst.h), 1)};
 }
 
-// Commands after a translucent fill searched for an opaque one over it.
+// Commands after a fill searched for an opaque one over it.
 constexpr size_t kCoverLookAhead = 16;
 
 }  // namespace
@@ -372,12 +372,12 @@ void DrawList::ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool
           RenderDevice::CountDrawCalls();
         };
         const SDL_Rect* within = area ? &clip : (c.clipped ? &c.clip : nullptr);
-        if (replaces || c.color.a == 255 || !RenderDevice::software()) {
+        if (replaces || !RenderDevice::software()) {
           fill(within);
           break;
         }
-        // A translucent fill under an opaque one (a panel's shadow) is drawn only where it
-        // shows: on the software renderer every blended pixel costs.
+        // A fill under an opaque one (a panel's shadow, a card's face under its lock) is
+        // drawn only where it shows: on the software renderer every pixel costs.
         SDL_Rect visible = SoftwareFillPixels(c.dst), parts[2];
         if (within && !SDL_IntersectRect(&visible, within, &visible)) break;
         const int count = UncoveredBands(i, end, visible, parts);

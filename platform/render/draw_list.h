@@ -96,7 +96,7 @@ class DrawList {
     uint64_t hash = 0;                   // of everything that decides its pixels
   };
   Command& Add(Kind kind);
-  // The parts of `visible` (within the pixels of translucent fill `index`) that no opaque
+  // The parts of `visible` (within the pixels of fill `index`) that no opaque
   // fill drawn soon after, before `end`, covers on the software renderer: up to two bands;
   // returns how many.
   int UncoveredBands(size_t index, size_t end, const SDL_Rect& visible, SDL_Rect bands[2]) const;

@@ -3,7 +3,8 @@
 // timed one by one (median and p99 counters; run with --benchmark_repetitions for spread).
 // A dragged block or piece moves every timed frame; the wheel is timed while it turns, and
 // while its dialog opens (from the click: the dialog built, the dim fading in over the screen);
-// the level list is timed while it fades in.
+// the level list is timed while it fades in and while it is dragged, the face shop while it
+// fades in.
 // Each screen at 540x960 and 1080x1920. draw_calls: the median SDL draw calls of a frame.
 
 #include <benchmark/benchmark.h>
@@ -159,6 +160,11 @@ SCREEN_BENCHMARK(BlockPuzzleDragging, {"block_board", 306, 600, true, 270, 500, 
 SCREEN_BENCHMARK(FaceShop, {"face_shop", 300, 600});
 // the unblock level list fading in over the home, from the Play button's click to rest
 SCREEN_BENCHMARK(LevelListFadingIn, {"unblock_levels", 139, 16});
+// the block face shop fading in over the unblock home, from the Blocks button's click to rest
+SCREEN_BENCHMARK(FaceShopFadingIn, {"face_shop", 139, 16});
+// the level list held and dragged up and down: every row moves every frame
+SCREEN_BENCHMARK(LevelListScrolling,
+                 {"bench/screens/level_list_drag", 240, 600, true, 270, 420, 0, 60});
 // from the Wheel click's frame (140), so the frame that builds the dialog is counted; the home
 // screen before it (from frame 100) is paced, as the player sees it for 0.65 s before the click
 SCREEN_BENCHMARK(LuckyWheelOpening, {"lucky_wheel", 139, 22, false, 0, 0, 0, 0, 100});

@@ -9,6 +9,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/pixel_format.h"
 #include "platform/render/render_device.h"
+#include "platform/render/turned_quads.h"
 
 namespace {
 // Frames a copy may go unused before it is dropped.
@@ -31,11 +32,10 @@ void DimmedRow(const uint32_t* from, uint32_t* to, int count, SDL_Color color) {
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i k = _mm_set1_epi16(static_cast<short>(keep));
-  const __m128i plus =
-      _mm_setr_epi16(static_cast<short>(add[0]), static_cast<short>(add[1]),
-                     static_cast<short>(add[2]), static_cast<short>(add[3]),
-                     static_cast<short>(add[0]), static_cast<short>(add[1]),
-                     static_cast<short>(add[2]), static_cast<short>(add[3]));
+  const __m128i plus = _mm_setr_epi16(static_cast<short>(add[0]), static_cast<short>(add[1]),
+                                      static_cast<short>(add[2]), static_cast<short>(add[3]),
+                                      static_cast<short>(add[0]), static_cast<short>(add[1]),
+                                      static_cast<short>(add[2]), static_cast<short>(add[3]));
   // x = d * (255 - a) + c * a + 128, then (x + (x >> 8)) >> 8: x / 255 rounded
   auto mix = [&](__m128i d) {
     const __m128i x = _mm_add_epi16(_mm_mullo_epi16(d, k), plus);
@@ -101,6 +101,24 @@ void Backdrop::ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t 
 
 void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchanged,
                     const std::vector<SDL_Rect>* areas, int width, int height) {
+  if (const TurnedImage* picture = list.shownBy()) {
+    SDL_Surface* view = RenderDevice::DirectView();
+    if (view && view->w == width && view->h == height && picture->width == width &&
+        picture->height == height && list.shownCount() <= list.size()) {
+      // the picture is what the first commands draw: its pixels put in their place
+      Forget();
+      const std::vector<SDL_Rect> whole{{0, 0, width, height}};
+      for (const SDL_Rect& area : areas ? *areas : whole) {
+        for (int y = area.y; y < area.y + area.h; ++y) {
+          std::copy_n(&picture->pixels[static_cast<size_t>(y) * width + area.x], area.w,
+                      Row(view, y) + area.x);
+        }
+        RenderDevice::CountDrawCalls();
+      }
+      ReplayAreas(renderer, list, list.shownCount(), areas);
+      return;
+    }
+  }
   // Under a picture opaque over the whole view (a screen fading in, itself a view of memory)
   // no copy is kept: the screen under it is drawn again each frame instead.
   for (size_t i = unchanged; i < list.size(); ++i) {
@@ -119,8 +137,7 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   }
   const bool fromView = view && (!areas || 2 * damaged >= static_cast<int64_t>(width) * height);
   const bool current = width_ == width && height_ == height &&
-                       generation_ == RenderDevice::generation() &&
-                       (texture_ || (pixels_ && view));
+                       generation_ == RenderDevice::generation() && (texture_ || (pixels_ && view));
   const bool usable =
       current && commands_ > 0 && commands_ <= list.size() && list.PrefixHash(commands_) == hash_;
   // A copy is made once the same commands have stayed unchanged under a change for a few
@@ -224,8 +241,7 @@ void Backdrop::KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const Dra
   width_ = view->w;
   height_ = view->h;
   for (int y = read.y; y < read.y + read.h; ++y) {
-    std::copy_n(Row(view, y) + read.x, read.w,
-                &pixels_[static_cast<size_t>(y) * width_ + read.x]);
+    std::copy_n(Row(view, y) + read.x, read.w, &pixels_[static_cast<size_t>(y) * width_ + read.x]);
   }
   commands_ = unchanged;
   hash_ = hash;

@@ -78,6 +78,7 @@ void CachedLayer::Release() {
   drawnHash_ = askedHash_ = 0;
   changedFrames_ = 0;
   maps_.clear();
+  inTheView_ = shownAtRest_ = false;
 }
 
 bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_t begin, size_t end,
@@ -94,13 +95,15 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   const float grown = whileAnimating && canvasScale > 0 ? scale / canvasScale : 1.0f;
   const bool atItsSize = std::fabs(grown - 1) < 1e-5f;
   const bool turnedRoot = std::fabs(m.b) > 1e-3f * scale || std::fabs(m.c) > 1e-3f * scale;
-  if (whileAnimating) {
-    if (root.alpha >= 0.999f && atItsSize) {
-      Release();  // at rest
-      return false;
-    }
-    if (turnedRoot) return false;  // turned, its graphics are drawn directly
+  // At rest its graphics are drawn directly and its picture freed; in the frame its fade
+  // ends, a picture drawn in the view still holding what they show stands for them (the
+  // same pixels for a copy of the view, not the whole screen drawn again).
+  const bool atRest = whileAnimating && root.alpha >= 0.999f && atItsSize;
+  if (atRest && (shownAtRest_ || !inTheView_ || !RenderDevice::software())) {
+    Release();
+    return false;
   }
+  if (whileAnimating && turnedRoot) return false;  // turned, its graphics are drawn directly
   // Only fading, at its size and upright (a screen coming in), its picture is in view pixels,
   // shifted: clipped graphics (a scrolling list) keep their clips, and what lies off the view
   // never shows, so the picture holds the view's part alone.
@@ -121,8 +124,8 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   if (whileAnimating) {
     // the same texel phase at every size, or each frame would ask for another picture
     const Affine2 at = aboutCentre * m;
-    aboutCentre = Affine2::Translate(std::round(at.tx) - at.tx, std::round(at.ty) - at.ty) *
-                  aboutCentre;
+    aboutCentre =
+        Affine2::Translate(std::round(at.tx) - at.tx, std::round(at.ty) - at.ty) * aboutCentre;
   }
   const Affine2 upright = aboutCentre * m;
   if (std::fabs(upright.b) > 1e-3f * scale || std::fabs(upright.c) > 1e-3f * scale)
@@ -135,8 +138,8 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
     for (size_t i = begin + 1; i < end; ++i) {
       const Affine2 map = aboutCentre * nodes[i].toPixels;
       const UiRect& n = nodes[i].rect;
-      for (Vec2 corner : {Vec2{n.x, n.y}, Vec2{n.xMax(), n.y}, Vec2{n.x, n.yMax()},
-                          Vec2{n.xMax(), n.yMax()}}) {
+      for (Vec2 corner :
+           {Vec2{n.x, n.y}, Vec2{n.xMax(), n.y}, Vec2{n.x, n.yMax()}, Vec2{n.xMax(), n.yMax()}}) {
         const Vec2 p = map.Apply(corner);
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
@@ -186,8 +189,7 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   Affine2 toPixels;
   if (!toLayer.Invert(toPixels)) return false;
   const bool scaled = std::fabs(grown - 1) > 1e-5f;
-  const bool turned =
-      !scaled && (std::fabs(toPixels.b) >= 1e-6f || std::fabs(toPixels.c) >= 1e-6f);
+  const bool turned = !scaled && (std::fabs(toPixels.b) >= 1e-6f || std::fabs(toPixels.c) >= 1e-6f);
   // On the software renderer a picture is its own pixels alone, drawn by our own sampler
   // (turned, growing, fading) and made in a canvas all layers share: no texture of its own,
   // a copy of it fewer (megabytes for a wheel). On a GPU it is a texture.
@@ -197,6 +199,11 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   const bool stale = !havePicture || generation_ != RenderDevice::generation() ||
                      (!software && targetsEpoch_ != RenderDevice::targetsEpoch()) ||
                      width_ != width || height_ != height || drawnHash_ != hash;
+  if (atRest) {
+    shownAtRest_ = !stale && left == 0 && top == 0;
+    if (!shownAtRest_) Release();
+    return false;
+  }
   if (software && !whileAnimating && !turned && !scaled && root.alpha >= 0.999f) {
     // Upright, at its size and unfaded, it shows the same drawn directly; its picture is
     // made all the same once it holds still, ready for when it turns.
@@ -243,7 +250,8 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
 bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
   SDL_Renderer* renderer = RenderDevice::renderer();
   const bool software = RenderDevice::software();
-  if (software && whileAnimating && DrawnInTheView(content, width, height)) {
+  inTheView_ = software && whileAnimating && DrawnInTheView(content, width, height);
+  if (inTheView_) {
     ++redraws_;
     return true;
   }
@@ -293,7 +301,7 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
     content.ReplayRange(renderer, nullptr, 1, content.size());
     // scaled by our own sampler from its pixels: SDL's software renderer makes a scaled
     // copy in a new buffer for every blended stretch, a card's size of memory each frame
-    std::vector<uint32_t>& argb = image_.pixels;
+    Texels& argb = image_.pixels;
     argb.resize(static_cast<size_t>(width) * height);
     ok = SDL_RenderReadPixels(renderer, &part, kDrawPixelFormat, argb.data(), width * 4) == 0;
     if (ok) image_.Assign(argb.data(), width, height, width * 4);
@@ -304,14 +312,13 @@ bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
     // (read back into the turned picture's own pixels, and only the background's alpha
     // kept aside: a wheel's picture is megabytes, every copy of it counts)
     const size_t count = static_cast<size_t>(width) * height;
-    std::vector<uint32_t>& argb = image_.pixels;
+    Texels& argb = image_.pixels;
     argb.resize(count);
     ok = SDL_RenderReadPixels(renderer, &part, kDrawPixelFormat, argb.data(), width * 4) == 0;
     std::vector<uint8_t> backgroundAlpha(count);
     for (size_t i = 0; i < count; ++i) backgroundAlpha[i] = static_cast<uint8_t>(argb[i] >> 24);
     content.ReplayRange(renderer, nullptr, 1, content.size());
-    ok = ok &&
-         SDL_RenderReadPixels(renderer, &part, kDrawPixelFormat, argb.data(), width * 4) == 0;
+    ok = ok && SDL_RenderReadPixels(renderer, &part, kDrawPixelFormat, argb.data(), width * 4) == 0;
     if (ok) {
       for (size_t i = 0; i < count; ++i) {
         if (backgroundAlpha[i] > (argb[i] >> 24))
@@ -339,18 +346,9 @@ bool CachedLayer::DrawnInTheView(const DrawList& content, int width, int height)
   if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
   content.ReplayRange(renderer, nullptr, 0, content.size());
-  RenderDevice::DirectView();  // the renderer's queued drawing done
+  RenderDevice::DirectView();          // the renderer's queued drawing done
   FrameRenderer::ReleaseKeptScreen();  // none is kept under this picture: its memory is ours
-  std::vector<uint32_t>& argb = image_.pixels;
-  argb.resize(static_cast<size_t>(width) * height);
-  // (opaque in truth: the software blender takes the view's alpha down a step a blend)
-  for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(view->pixels) +
-                                                        static_cast<size_t>(y) * view->pitch);
-    uint32_t* out = &argb[static_cast<size_t>(y) * width];
-    for (int x = 0; x < width; ++x) out[x] = row[x] | 0xff000000u;
-  }
-  image_.Assign(argb.data(), width, height, width * 4);
+  image_.AssignOpaque(view->pixels, width, height, view->pitch);
   generation_ = RenderDevice::generation();
   width_ = width;
   height_ = height;

@@ -39,6 +39,9 @@ class CachedLayer : public Component {
   // its children's) into `list` as one picture. False when they must be drawn directly.
   bool Record(DrawList& list, const std::vector<UiNode>& nodes, size_t begin, size_t end,
               float canvasScale);
+  // After Record declined this frame: the picture showing exactly what its graphics drawn
+  // directly give (a screen whose fade has just ended), or nullptr. Freed the next frame.
+  const TurnedImage* ShownAtRest() const { return shownAtRest_ ? &image_ : nullptr; }
   // Called once a frame: the canvas pictures are drawn in goes when unused for a while.
   static void EndFrame();
   // How often its picture has been drawn.
@@ -68,5 +71,7 @@ class CachedLayer : public Component {
   uint64_t askedHash_ = 0;  // what the last frame asked for
   int changedFrames_ = 0;   // frames running that asked for a picture unlike the last's
   int redraws_ = 0;
-  TurnedImage image_;  // the texture's pixels, for the software renderer
+  bool inTheView_ = false;    // the picture was drawn in the view: opaque, the view's size
+  bool shownAtRest_ = false;  // it stands for its graphics at rest this frame
+  TurnedImage image_;         // the texture's pixels, for the software renderer
 };

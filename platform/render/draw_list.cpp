@@ -8,6 +8,7 @@
 #include "platform/render/render_device.h"
 #include "platform/render/translucent_fill.h"
 #include "platform/render/turned_quads.h"
+#include "platform/render/view_fill.h"
 
 namespace {
 
@@ -39,26 +40,33 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 // Merges overlapping rectangles; past a handful, one rectangle around them all is cheaper to
 // redraw than the same commands again and again.
 void Merge(std::vector<SDL_Rect>& rects) {
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (size_t i = 0; i < rects.size() && !merged; ++i) {
-      for (size_t j = i + 1; j < rects.size(); ++j) {
-        if (Overlaps(rects[i], rects[j])) {
-          rects[i] = Union(rects[i], rects[j]);
-          rects.erase(rects.begin() + static_cast<long>(j));
-          merged = true;
-          break;
-        }
+  constexpr size_t kMaxRects = 6;
+  // Apart this many at once, they end as the one rectangle anyway: a list's rows scrolled
+  // are thousands of commands, whose pairs are not worth comparing.
+  constexpr size_t kApartAtMost = 64;
+  std::vector<SDL_Rect> apart;
+  for (const SDL_Rect& r : rects) {
+    SDL_Rect grown = r;
+    // (grown, it may reach those passed over before: they are looked at again)
+    for (size_t k = 0; k < apart.size();) {
+      if (Overlaps(apart[k], grown)) {
+        grown = Union(grown, apart[k]);
+        apart[k] = apart.back();
+        apart.pop_back();
+        k = 0;
+      } else {
+        ++k;
       }
     }
+    apart.push_back(grown);
+    if (apart.size() > kApartAtMost) break;
   }
-  constexpr size_t kMaxRects = 6;
-  if (rects.size() > kMaxRects) {
+  if (apart.size() > kMaxRects) {
     SDL_Rect all = rects[0];
     for (const SDL_Rect& r : rects) all = Union(all, r);
-    rects = {all};
+    apart = {all};
   }
+  rects = std::move(apart);
 }
 
 // The pixels the software renderer fills for `dst`: its edges truncated.
@@ -67,7 +75,7 @@ SDL_Rect SoftwareFillPixels(const SDL_FRect& dst) {
           std::max(static_cast<int>(dst.h), 1)};
 }
 
-// Commands after a translucent fill searched for an opaque one over it.
+// Commands after a fill searched for an opaque one over it.
 constexpr size_t kCoverLookAhead = 16;
 
 }  // namespace
@@ -99,6 +107,8 @@ void DrawList::Clear() {
   vertices_.clear();
   indices_.clear();
   clipped_ = false;
+  shownBy_ = nullptr;
+  shownCount_ = 0;
 }
 
 void DrawList::SetClip(const SDL_Rect* rect) {
@@ -352,6 +362,8 @@ void DrawList::ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool
       case Kind::Fill: {
         auto fill = [&](const SDL_Rect* within) {
           if (!replaces && TranslucentFill::Draw(renderer, c.dst, c.color, within)) return;
+          if ((replaces || c.color.a == 255) && ViewFill::Draw(renderer, c.dst, c.color, within))
+            return;
           // an opaque fill needs no blending, which the software renderer pays per pixel
           SDL_SetRenderDrawBlendMode(
               renderer, c.color.a == 255 || replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -360,12 +372,12 @@ void DrawList::ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool
           RenderDevice::CountDrawCalls();
         };
         const SDL_Rect* within = area ? &clip : (c.clipped ? &c.clip : nullptr);
-        if (replaces || c.color.a == 255 || !RenderDevice::software()) {
+        if (replaces || !RenderDevice::software()) {
           fill(within);
           break;
         }
-        // A translucent fill under an opaque one (a panel's shadow) is drawn only where it
-        // shows: on the software renderer every blended pixel costs.
+        // A fill under an opaque one (a panel's shadow, a card's face under its lock) is
+        // drawn only where it shows: on the software renderer every pixel costs.
         SDL_Rect visible = SoftwareFillPixels(c.dst), parts[2];
         if (within && !SDL_IntersectRect(&visible, within, &visible)) break;
         const int count = UncoveredBands(i, end, visible, parts);

@@ -32,6 +32,16 @@ class DrawList {
   void Turned(SDL_Texture* texture, uint64_t textureId, const TurnedImage* image,
               const Affine2& texelToPixels, int width, int height, bool round, SDL_Color color);
 
+  // The first `count` commands recorded so far draw exactly `picture`, opaque over the whole
+  // view (a screen come to rest from its fade): the view may be given its pixels instead.
+  // Not part of the frame's pixels' identity: frames with and without it compare equal.
+  void ShownBy(const TurnedImage* picture, size_t count) {
+    shownBy_ = picture;
+    shownCount_ = count;
+  }
+  const TurnedImage* shownBy() const { return shownBy_; }
+  size_t shownCount() const { return shownCount_; }
+
   size_t size() const { return commands_.size(); }
   // Of every command, in order: equal for frames that draw the same.
   uint64_t Hash() const;
@@ -86,7 +96,7 @@ class DrawList {
     uint64_t hash = 0;                   // of everything that decides its pixels
   };
   Command& Add(Kind kind);
-  // The parts of `visible` (within the pixels of translucent fill `index`) that no opaque
+  // The parts of `visible` (within the pixels of fill `index`) that no opaque
   // fill drawn soon after, before `end`, covers on the software renderer: up to two bands;
   // returns how many.
   int UncoveredBands(size_t index, size_t end, const SDL_Rect& visible, SDL_Rect bands[2]) const;
@@ -99,4 +109,6 @@ class DrawList {
   std::vector<int> indices_;
   bool clipped_ = false;
   SDL_Rect clip_{};
+  const TurnedImage* shownBy_ = nullptr;
+  size_t shownCount_ = 0;
 };

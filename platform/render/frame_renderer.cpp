@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
@@ -92,7 +93,11 @@ void Record(DrawList& list, int width, int height) {
   float scale = Canvas::ScaleFactor();
   bool clipping = false;
   const std::vector<UiNode> nodes = UiTree::Collect();
+  // a layer whose picture stands for its graphics, drawn directly up to node `shownUpTo`
+  const TurnedImage* shownBy = nullptr;
+  size_t shownUpTo = 0;
   for (size_t i = 0; i < nodes.size(); ++i) {
+    if (shownBy && i == shownUpTo) list.ShownBy(std::exchange(shownBy, nullptr), list.size());
     const UiNode& node = nodes[i];
     bool recorded = false;
     for (CachedLayer* layer : LayersStartingAt(nodes, i)) {
@@ -106,6 +111,12 @@ void Record(DrawList& list, int width, int height) {
       if (layer->Record(list, nodes, i, end, scale)) {
         i = end - 1;
         recorded = true;
+        shownBy = nullptr;  // a picture within: not what the standing picture was drawn from
+        break;
+      }
+      if (const TurnedImage* picture = layer->ShownAtRest()) {
+        shownBy = picture;
+        shownUpTo = end;
         break;
       }
     }
@@ -120,6 +131,7 @@ void Record(DrawList& list, int width, int height) {
     node.graphic->Draw({painter, node.toPixels, node.rect, node.alpha, scale});
   }
   painter.SetClip(nullptr);
+  if (shownBy) list.ShownBy(shownBy, list.size());
 }
 
 }  // namespace

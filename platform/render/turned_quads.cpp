@@ -228,7 +228,7 @@ void SampleUprightRow(const uint32_t* texels, int stride, int32_t fu, int32_t fv
   const int firstTexel = fu >> 16;
   const int lastTexel = (fu + du * (count - 1)) >> 16;
   const int span = lastTexel + 2 - firstTexel;  // with the right neighbour of the last
-  std::vector<__m128i>& mixed = S().mixed;  // two texels a register, 16 bits a channel
+  std::vector<__m128i>& mixed = S().mixed;      // two texels a register, 16 bits a channel
   if (mixed.size() < static_cast<size_t>(span / 2 + 2)) mixed.resize(span / 2 + 2);
   const uint32_t* top = texels + static_cast<size_t>(fv >> 16) * stride + firstTexel;
   const uint32_t* bottom = top + stride;
@@ -251,10 +251,9 @@ void SampleUprightRow(const uint32_t* texels, int stride, int32_t fu, int32_t fv
                      _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), fy), 7)));
   }
   for (int i = 0; i < count; ++i, fu += du) {
-    const __m128i pair = _mm_loadu_si128(
-        reinterpret_cast<const __m128i*>(column + 4 * ((fu >> 16) - firstTexel)));
-    const __m128i fx =
-        _mm_set1_epi16(static_cast<short>((static_cast<uint32_t>(fu) >> 9) & 0x7f));
+    const __m128i pair =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + 4 * ((fu >> 16) - firstTexel)));
+    const __m128i fx = _mm_set1_epi16(static_cast<short>((static_cast<uint32_t>(fu) >> 9) & 0x7f));
     const __m128i right = _mm_srli_si128(pair, 8);
     const __m128i sample =
         _mm_add_epi16(pair, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, pair), fx), 7));
@@ -266,8 +265,8 @@ void SampleUprightRow(const uint32_t* texels, int stride, int32_t fu, int32_t fv
 // One row of bilinear samples at 16.16 texel positions (fu, fv) stepping by (du, dv),
 // premultiplied; only [first, last), the samples whose texels lie on the picture, are written.
 void SamplePremultiplied(const uint32_t* texels, int stride, unsigned lastX, unsigned lastY,
-                         int32_t fu, int32_t fv, int32_t du, int32_t dv, uint32_t* out,
-                         int count, int& first, int& last) {
+                         int32_t fu, int32_t fv, int32_t du, int32_t dv, uint32_t* out, int count,
+                         int& first, int& last) {
   first = 0, last = count;
   Inside(fu, du, lastX, count, first, last);
   Inside(fv, dv, lastY, count, first, last);
@@ -388,6 +387,30 @@ void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
   opaque = nearestSeen2 == static_cast<float>(w) * w + static_cast<float>(h) * h;
 }
 
+void TurnedImage::AssignOpaque(const void* argb, int w, int h, int pitch) {
+  width = w;
+  height = h;
+  pixels.resize(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb) +
+                                                        static_cast<size_t>(y) * pitch);
+    uint32_t* out = &pixels[static_cast<size_t>(y) * w];
+    for (int x = 0; x < w; ++x) out[x] = row[x] | 0xff000000u;
+  }
+  // as Assign finds them: no texel short of opaque, and the texel nearest the centre shows
+  auto nearest = [](int size) {
+    float best = static_cast<float>(size) * size;
+    for (int i = 0; i < size; ++i) {
+      const float d = static_cast<float>(i) + 0.5f - static_cast<float>(size) / 2;
+      best = std::min(best, d * d);
+    }
+    return best;
+  };
+  hollow = w > 0 && h > 0 ? std::sqrt(nearest(w) + nearest(h)) : 0;
+  solid = std::sqrt(static_cast<float>(w) * w + static_cast<float>(h) * h);
+  opaque = true;
+}
+
 void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const TurnedImage* image,
                             const Affine2& map, int width, int height, bool round, SDL_Color color,
                             const SDL_Rect* clip) {
@@ -490,11 +513,11 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
     // at whole texels and its size (a screen fading in), each pixel is one texel
     const int shiftX = static_cast<int>(std::lround(toTexels.tx)),
               shiftY = static_cast<int>(std::lround(toTexels.ty));
-    const bool texelForPixel =
-        std::fabs(toTexels.a - 1) < 1e-6f && std::fabs(toTexels.d - 1) < 1e-6f &&
-        std::fabs(toTexels.b) < 1e-6f && std::fabs(toTexels.c) < 1e-6f &&
-        std::fabs(toTexels.tx - static_cast<float>(shiftX)) < 1e-3f &&
-        std::fabs(toTexels.ty - static_cast<float>(shiftY)) < 1e-3f;
+    const bool texelForPixel = std::fabs(toTexels.a - 1) < 1e-6f &&
+                               std::fabs(toTexels.d - 1) < 1e-6f && std::fabs(toTexels.b) < 1e-6f &&
+                               std::fabs(toTexels.c) < 1e-6f &&
+                               std::fabs(toTexels.tx - static_cast<float>(shiftX)) < 1e-3f &&
+                               std::fabs(toTexels.ty - static_cast<float>(shiftY)) < 1e-3f;
     eachSpan([&](int row, int from, int to) {
       if (to <= from) return;
       if (texelForPixel) {
@@ -513,7 +536,7 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
       auto* out =
           reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(viewPixels->pixels) +
                                       static_cast<size_t>(area.y + row) * viewPixels->pitch) +
-                  from;
+          from;
       std::vector<uint32_t>& samples = S().samples;
       if (samples.size() < static_cast<size_t>(to - from)) samples.resize(to - from);
       int first = 0, last = 0;

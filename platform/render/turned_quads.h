@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "platform/render/affine.h"
+#include "platform/render/picture_memory.h"
+
+using Texels = std::vector<uint32_t, PictureAllocator<uint32_t>>;
 
 // A picture kept in memory for turning it on the CPU: ARGB with alpha premultiplied, so
 // that filtering mixes its edges with nothing rather than with black.
 struct TurnedImage {
   int width = 0, height = 0;
-  std::vector<uint32_t> pixels;
+  Texels pixels;
   // Texels nearer the centre than this are all transparent (the middle of a ring).
   float hollow = 0;
   // Texels nearer the centre than this are all opaque (the face of a wheel).
@@ -25,6 +28,9 @@ struct TurnedImage {
   // From straight ARGB rows `pitch` bytes apart; `argb` may be `pixels` itself (rows of
   // `width`), premultiplied in place.
   void Assign(const void* argb, int width, int height, int pitch);
+  // The same for a picture opaque in truth whose alpha the software blender took down a step
+  // or two (a screen drawn over its own background): every texel made opaque, in one pass.
+  void AssignOpaque(const void* argb, int width, int height, int pitch);
 };
 
 class TurnedQuads {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/render/painter.h"
 #include "platform/render/rich_text.h"
@@ -154,6 +155,23 @@ Label::Layout Label::Build(const std::string& text, bool rich, bool bold, int px
   return layout;
 }
 
+std::shared_ptr<const Label::Layout> Label::SharedLayout(const Key& key) {
+  static std::map<Key, std::weak_ptr<const Layout>> shared;
+  static size_t pruneAt = 64;
+  std::weak_ptr<const Layout>& slot = shared[key];
+  if (std::shared_ptr<const Layout> layout = slot.lock()) return layout;
+  auto layout =
+      std::make_shared<const Layout>(Build(key.text, key.rich, key.bold, key.pixelSize,
+                                           key.wrap ? static_cast<float>(key.wrapWidth) : 0));
+  slot = layout;
+  if (shared.size() >= pruneAt) {
+    // texts no label shows any more (a list scrolled far) leave only their keys behind
+    std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+    pruneAt = std::max<size_t>(64, shared.size() * 2);
+  }
+  return layout;
+}
+
 Vec2 Label::GetPreferredSize() const {
   int px = std::max(1, static_cast<int>(std::lround(fontSize)));
   Layout layout = Build(text, richText, bold, px, 0);
@@ -166,30 +184,29 @@ void Label::Draw(const UiDrawArgs& args) {
   int px = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
   int wrapWidth = wrapping ? static_cast<int>(std::floor(args.rect.width * scale)) : 0;
   Key key{text, fontSize, bold, richText, wrapping, px, wrapWidth};
-  if (!hasCache_ || !(key == cachedKey_)) {
-    cached_ = Build(text, richText, bold, px, wrapping ? static_cast<float>(wrapWidth) : 0);
+  if (!cached_ || key != cachedKey_) {
+    cached_ = SharedLayout(key);
     cachedKey_ = std::move(key);
-    hasCache_ = true;
   }
+  const Layout& layout = *cached_;
   Color base = DrawColor(args.alpha);
   if (base.a <= 0.001f) return;
 
   int column = static_cast<int>(alignment) % 3;  // 0 left, 1 centre, 2 right
   int row = static_cast<int>(alignment) / 3;     // 0 top, 1 middle, 2 bottom
   const UiRect& r = args.rect;
-  float blockHeight = cached_.height / scale;
+  float blockHeight = layout.height / scale;
   float top = row == 0   ? r.yMax()
               : row == 1 ? r.y + (r.height + blockHeight) / 2
                          : r.y + blockHeight;
-  for (size_t l = 0; l < cached_.lineStarts.size(); ++l) {
-    float lineWidth = cached_.lineWidths[l] / scale;
+  for (size_t l = 0; l < layout.lineStarts.size(); ++l) {
+    float lineWidth = layout.lineWidths[l] / scale;
     float left = column == 0   ? r.x
                  : column == 1 ? r.x + (r.width - lineWidth) / 2
                                : r.xMax() - lineWidth;
-    size_t end =
-        l + 1 < cached_.lineStarts.size() ? cached_.lineStarts[l + 1] : cached_.pieces.size();
-    for (size_t k = cached_.lineStarts[l]; k < end; ++k) {
-      const Piece& p = cached_.pieces[k];
+    size_t end = l + 1 < layout.lineStarts.size() ? layout.lineStarts[l + 1] : layout.pieces.size();
+    for (size_t k = layout.lineStarts[l]; k < end; ++k) {
+      const Piece& p = layout.pieces[k];
       UiRect quad{left + p.x / scale, top - (p.y + p.h) / scale, p.w / scale, p.h / scale};
       if (p.sprite) {
         // inline sprites keep their own colours, faded with the text

@@ -3,6 +3,7 @@
 // the text height, line breaks; wrapped at the rect's width when `wrapping` is on. The laid
 // out text is cached, so an unchanged label costs nothing but its draw calls.
 
+#include <compare>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,9 +65,13 @@ class Label : public Graphic {
     bool bold = false, rich = true, wrap = true;
     int pixelSize = 0;
     int wrapWidth = 0;
-    bool operator==(const Key&) const = default;
+    auto operator<=>(const Key&) const = default;
   };
+  // Laid out once for every label showing the same text at the same size (a list's stars,
+  // the numbers of its recycled rows): shaping text is the costliest part of a list's first
+  // frame. Kept while a label shows it.
+  static std::shared_ptr<const Layout> SharedLayout(const Key& key);
+
   Key cachedKey_;
-  Layout cached_;
-  bool hasCache_ = false;
+  std::shared_ptr<const Layout> cached_;
 };

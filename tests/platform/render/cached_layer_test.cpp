@@ -166,6 +166,53 @@ int Differing(const RgbaImage& a, const RgbaImage& b, int tolerance = 0) {
 
 }  // namespace
 
+TEST_F(UiTest, AScreenWhoseFadeEndsIsShownByItsPictureOnceThenDrawnAsDirectlyWithNoneHeld) {
+  struct Case {
+    const char* what;
+    bool changedAsItEnds;  // what it shows changes in the frame the fade ends
+  };
+  for (const Case& c : {Case{"unchanged", false}, Case{"changed as it ends", true}}) {
+    GameObject* under = MakeCanvas();
+    MakeImage(under, {0, 0}, {1080, 1920}, kBlue);
+    GameObject* screen = MakeCanvas(1);
+    MakeImage(screen, {0, 0}, {1080, 1920}, kGrey);
+    Image* card = MakeImage(screen, {0, -200}, {600, 400}, {1, 1, 1, 1});
+    MakeImage(card->gameObject(), {100, 0}, {200, 120}, kRed);
+    auto* group = screen->AddComponent<CanvasGroup>();
+    auto* layer = screen->AddComponent<CachedLayer>();
+    layer->whileAnimating = true;
+    if (c.changedAsItEnds) card->color = kRed;
+    engine->Step();
+    RgbaImage direct, atRest, after;
+    backend->ReadPixels(direct);  // at rest from the start: drawn directly
+    if (c.changedAsItEnds) card->color = {1, 1, 1, 1};
+
+    for (float alpha : {0.3f, 0.7f}) {
+      group->alpha = alpha;
+      engine->Step();
+    }
+    ASSERT_GT(layer->bytes(), 0u) << c.what;
+    group->alpha = 1;
+    if (c.changedAsItEnds) card->color = kRed;
+    engine->Step();
+    backend->ReadPixels(atRest);
+    EXPECT_EQ(Differing(atRest, direct), 0) << c.what;
+    if (!c.changedAsItEnds) EXPECT_LE(FrameRenderer::lastDrawCalls(), 1) << c.what;
+    engine->Step();
+    backend->ReadPixels(after);
+    EXPECT_EQ(FrameRenderer::lastDrawCalls(), 0) << c.what;  // the same as drawn directly
+    EXPECT_EQ(Differing(after, direct), 0) << c.what;
+    EXPECT_EQ(layer->bytes(), 0u) << c.what;
+    // and a change at rest is drawn over it as over a screen drawn directly
+    card->color = kBlue;
+    engine->Step();
+    EXPECT_TRUE(Near(PixelAtCanvas({-200, -200}), kBlue)) << c.what;
+    EXPECT_TRUE(Near(PixelAtCanvas({100, -200}), kRed)) << c.what;
+    DestroyImmediate(screen);
+    DestroyImmediate(under);
+  }
+}
+
 TEST_F(UiTest, AGrowingFadingCardIsDrawnOnceAtItsRestingSizeAndShowsItsGraphicsAsDirectly) {
   GameObject* canvas = MakeCanvas();
   MakeImage(canvas, {0, 0}, {1080, 1920}, kGrey);

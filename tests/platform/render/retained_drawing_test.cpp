@@ -115,6 +115,44 @@ TEST(DrawListDamage, CoversWhatMovedAndGivesUpWhenTheOrderChanged) {
   EXPECT_TRUE(covers(15, 15));
 }
 
+TEST(DrawListDamage, MergesRectanglesThatMeetAndGivesOneAroundMany) {
+  struct Case {
+    const char* what;
+    std::vector<SDL_FRect> added;
+    size_t rects;  // damage rectangles expected
+  };
+  std::vector<SDL_FRect> rows;  // a scrolled list: two thousand cells, none touching
+  for (int i = 0; i < 2000; ++i)
+    rows.push_back({static_cast<float>(i % 40) * 13, static_cast<float>(i / 40) * 13, 10, 10});
+  const Case cases[] = {
+      {"apart", {{0, 0, 10, 10}, {100, 0, 10, 10}, {0, 100, 10, 10}}, 3},
+      // the third joins the first two only once it has grown into the first
+      {"a chain", {{0, 0, 10, 10}, {40, 0, 10, 10}, {5, 0, 40, 5}}, 1},
+      {"a chain the other way", {{5, 0, 40, 5}, {40, 0, 10, 10}, {0, 0, 10, 10}}, 1},
+      {"many apart", rows, 1}};
+  for (const Case& c : cases) {
+    DrawList before, after;
+    before.Fill({0, 0, 540, 960}, {255, 255, 255, 255});
+    after.Fill({0, 0, 540, 960}, {255, 255, 255, 255});
+    for (const SDL_FRect& r : c.added) after.Fill(r, {0, 0, 0, 255});
+    std::vector<SDL_Rect> damage;
+    ASSERT_TRUE(after.Damage(before, 540, 960, damage)) << c.what;
+    EXPECT_EQ(damage.size(), c.rects) << c.what;
+    for (size_t i = 0; i < damage.size(); ++i)
+      for (size_t j = i + 1; j < damage.size(); ++j)
+        EXPECT_FALSE(SDL_HasIntersection(&damage[i], &damage[j])) << c.what;
+    for (const SDL_FRect& r : c.added) {
+      const SDL_Rect pixels{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                            static_cast<int>(r.h)};
+      const bool covered = std::any_of(damage.begin(), damage.end(), [&](const SDL_Rect& d) {
+        SDL_Rect both;
+        return SDL_IntersectRect(&d, &pixels, &both) && SDL_RectEquals(&both, &pixels);
+      });
+      EXPECT_TRUE(covered) << c.what << " " << r.x << "," << r.y;
+    }
+  }
+}
+
 TEST_F(UiTest, AFrameNeedingMoreScaledCopiesThanTheBudgetStillDrawsEveryQuad) {
   // twelve full-height discs of distinct tints, 1.4 MB each as scaled copies: past the
   // budget, the later ones draw straight from their source
@@ -264,6 +302,76 @@ TEST(DrawListCover, ATranslucentFillUnderAnOpaqueOneIsDrawnOnlyWhereItShows) {
       EXPECT_EQ(calls[0], calls[1]);
     }
   }
+  RenderDevice::Bind(nullptr);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+TEST(DrawListCover, AnOpaqueFillUnderAnotherIsDrawnOnlyWhereItShows) {
+  // a card's face under its lock, a shadow under a face shifted down, a cover too narrow or
+  // clipped: the same pixels as every fill drawn whole in turn, for only the parts that show
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 300, 400, 32, kDrawPixelFormat);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  RenderDevice::Bind(renderer);
+  RenderDevice::SetView(renderer, surface);
+  struct Case {
+    const char* what;
+    SDL_FRect cover;
+    bool clipped;
+    int calls;  // the fills and strips drawn: what is covered is not
+  };
+  // (the translucent mark goes wherever the cover hides it, and the opaque one keeps only
+  // its rows below the cover)
+  const Case cases[] = {{"the same rect", {40, 50, 200, 200}, false, 3},
+                        {"shifted up", {40, 40, 200, 200}, false, 4},
+                        {"a band in the middle", {30, 100, 220, 40}, false, 6},
+                        {"edges off whole pixels", {39.7f, 49.2f, 201.1f, 201.1f}, false, 3},
+                        {"a column short", {41, 50, 199, 200}, false, 4},
+                        {"clipped", {40, 50, 200, 200}, true, 4}};
+  for (const Case& c : cases) {
+    const SDL_Rect clip{0, 0, 300, 120};
+    DrawList list;
+    list.Fill({0, 0, 300, 400}, {30, 120, 200, 255});
+    list.Fill({40, 50, 200, 200}, {250, 250, 250, 255});   // the face
+    list.Fill({60, 70, 100, 30}, {255, 0, 0, 120});        // a translucent mark on it
+    list.Fill({50, 230, 60, 60}, {0, 200, 0, 255});        // an opaque one over its edge
+    if (c.clipped) list.SetClip(&clip);
+    list.Fill(c.cover, {90, 90, 90, 255});
+    list.SetClip(nullptr);
+    // the reference: the renderer's own fills, one after the other
+    SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, 300, 400, 32, kDrawPixelFormat);
+    SDL_Renderer* plain = SDL_CreateSoftwareRenderer(reference);
+    auto fill = [&](SDL_FRect r, SDL_Color color, const SDL_Rect* within) {
+      SDL_RenderSetClipRect(plain, within);
+      SDL_SetRenderDrawBlendMode(plain,
+                                 color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(plain, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRectF(plain, &r);
+    };
+    fill({0, 0, 300, 400}, {30, 120, 200, 255}, nullptr);
+    fill({40, 50, 200, 200}, {250, 250, 250, 255}, nullptr);
+    fill({60, 70, 100, 30}, {255, 0, 0, 120}, nullptr);
+    fill({50, 230, 60, 60}, {0, 200, 0, 255}, nullptr);
+    fill(c.cover, {90, 90, 90, 255}, c.clipped ? &clip : nullptr);
+    SDL_RenderPresent(plain);
+
+    RenderDevice::ResetDrawCalls();
+    list.Replay(renderer, nullptr);
+    SDL_RenderPresent(renderer);
+    int worst = 0;  // (the translucent mark blends through our own strip: a step or two)
+    for (int i = 0; i < 300 * 400; ++i) {
+      const Uint32 a = static_cast<const Uint32*>(surface->pixels)[i];
+      const Uint32 b = static_cast<const Uint32*>(reference->pixels)[i];
+      for (int shift = 0; shift < 24; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xff) -
+                                         static_cast<int>((b >> shift) & 0xff)));
+    }
+    EXPECT_LE(worst, 2) << c.what;
+    EXPECT_EQ(RenderDevice::drawCalls(), c.calls) << c.what;
+    SDL_DestroyRenderer(plain);
+    SDL_FreeSurface(reference);
+  }
+  RenderDevice::SetView(renderer, nullptr);
   RenderDevice::Bind(nullptr);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

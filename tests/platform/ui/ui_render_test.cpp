@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <numeric>
 #include <set>
 
 #include "platform/render/camera.h"
@@ -146,4 +147,49 @@ TEST_F(UiTest, StyledScreenCapturesAsAPngWithContent) {
   std::string path = std::string(PT_BINARY_DIR) + "/ui_styled_screen.png";
   ASSERT_TRUE(ScreenCapture::CaptureScreenshot(path));
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}
+
+TEST_F(UiTest, LabelsWithTheSameTextDrawAlikeAndKeepTheirOwnWhenOneChanges) {
+  GameObject* canvas = MakeCanvas();
+  MakeImage(canvas, {}, {1080, 1920}, {1, 1, 1, 1});
+  auto addNumber = [&](Vec2 at, const char* text) {
+    Label* label = UiStyle::AddLabel(canvas, text, 120, {0, 0, 0, 1}, {400, 300});
+    label->GetComponent<RectTransform>()->anchoredPosition = at;
+    return label;
+  };
+  addNumber({-260, 400}, "48");
+  Label* right = addNumber({260, 400}, "48");
+  Label* below = addNumber({-260, -400}, "7");
+  // dark pixels of the 400x300 unit box around `at`, row by row
+  auto dark = [&](Vec2 at) {
+    RgbaImage image;
+    backend->ReadPixels(image);
+    std::vector<int> rows;
+    for (int y = 0; y < 150; ++y) {
+      int count = 0;
+      for (int x = 0; x < 200; ++x) {
+        const Vec2 s = ToScreen({at.x - 200 + x * 2.0f, at.y - 150 + y * 2.0f});
+        count += image.At(static_cast<int>(s.x), 960 - 1 - static_cast<int>(s.y)).r < 128;
+      }
+      rows.push_back(count);
+    }
+    return rows;
+  };
+  engine->Step();
+  const std::vector<int> leftBefore = dark({-260, 400});
+  EXPECT_EQ(dark({260, 400}), leftBefore);  // the same text draws the same
+  EXPECT_GT(std::accumulate(leftBefore.begin(), leftBefore.end(), 0), 100);
+  const std::vector<int> seven = dark({-260, -400});
+
+  right->SetText("7");
+  below->SetText("48");
+  engine->Step();
+  // untouched by its twin's change: drawn as the other label now showing its text
+  const std::vector<int> leftAfter = dark({-260, 400});
+  EXPECT_EQ(dark({-260, -400}), leftAfter);
+  EXPECT_NEAR(std::accumulate(leftAfter.begin(), leftAfter.end(), 0),
+              std::accumulate(leftBefore.begin(), leftBefore.end(), 0), 5);
+  const std::vector<int> rightAfter = dark({260, 400});
+  EXPECT_NEAR(std::accumulate(rightAfter.begin(), rightAfter.end(), 0),
+              std::accumulate(seven.begin(), seven.end(), 0), 5);
 }

@@ -3,6 +3,7 @@
 #include "analytics/menu_ask_for_rate.h"
 #include "app/hub/button_change_scene.h"
 #include "app/hub/button_game_block_puzzle.h"
+#include "app/hub/paint_games_ahead.h"
 #include "app/scenes/dialog_templates.h"
 #include "app/scenes/game_art.h"
 #include "app/scenes/game_scenes_content.h"
@@ -22,8 +23,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/application.h"
 #include "platform/ui/button.h"
-#include "platform/ui/keep_clear.h"
 #include "platform/ui/image.h"
+#include "platform/ui/keep_clear.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"
@@ -162,4 +163,5 @@ void BuildStartScene(Scene& scene) {
                                 UiPalette::purple, game_art::AddPhysicsArt);
   physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;
   PromotionEntry::Add(screen);
+  screen->AddComponent<PaintGamesAhead>();
 }

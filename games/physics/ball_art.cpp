@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/render/paint_ahead.h"
 #include "platform/ui/style.h"
 
 namespace GameBrainPhysics {
@@ -44,9 +45,7 @@ Color PatternColor(const BallLook& look, float x, float y) {
 
 }  // namespace
 
-SpritePtr BrainPhysics_BallArt::Draw(const std::string& key, const BallLook& look) {
-  std::string name = "physics/ball/" + key;
-  if (Sprites::Has(name)) return Sprites::Get(name);  // drawn once per run
+std::vector<unsigned char> BrainPhysics_BallArt::Pixels(const BallLook& look) {
   const int n = kTextureSize;
   const float radius = n / 2.0f - 1.5f;
   std::vector<unsigned char> rgba(static_cast<size_t>(n) * n * 4, 0);
@@ -79,12 +78,27 @@ SpritePtr BrainPhysics_BallArt::Draw(const std::string& key, const BallLook& loo
       p[3] = static_cast<unsigned char>(cover / 4 * 255 + 0.5f);
     }
   }
-  auto drawn = Sprites::FromPixels(name, n, n, rgba.data());
-  auto sprite = std::make_shared<Sprite>(*drawn);
-  sprite->pixelsPerUnit = static_cast<float>(n);  // one world unit across
-  sprite->name = name;
-  Sprites::Register(name, sprite);
-  return sprite;
+  return rgba;
+}
+
+// Painted when first drawn: the catalogue names every skin, and a screen shows one or two
+// of them (the shop shows the rest).
+SpritePtr BrainPhysics_BallArt::Draw(const std::string& key, const BallLook& look) {
+  std::string name = SpriteName(key);
+  if (Sprites::Has(name)) return Sprites::Get(name);  // drawn once per run
+  const int n = kTextureSize;
+  // one world unit across
+  return PaintAhead::Deferred(name, n, n, static_cast<float>(n), {0.5f, 0.5f},
+                              [look] { return Pixels(look); });
+}
+
+std::string BrainPhysics_BallArt::SpriteName(const std::string& key) {
+  return "physics/ball/" + key;
+}
+
+void BrainPhysics_BallArt::PaintSkinsAhead(const std::vector<std::string>& keys) {
+  Catalogue();  // names the skins, painting none
+  for (const std::string& key : keys) PaintAhead::Request(SpriteName(key));
 }
 
 BallSpriteData BrainPhysics_BallArt::Catalogue() {

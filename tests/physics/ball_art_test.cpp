@@ -1,0 +1,91 @@
+// Ball skins cost nothing until shown: the catalogue names them, a skin is painted when first
+// drawn (or ahead for the skins a level may show), and the pixels are the same either way.
+
+#include "games/physics/ball_art.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "games/physics/ball_manager.h"
+#include "games/physics/player_pref_manager.h"
+#include "platform/engine/log.h"
+#include "platform/render/paint_ahead.h"
+#include "platform/render/texture.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/ui/style.h"
+
+namespace GameBrainPhysics {
+namespace {
+
+class BallArtTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetStderr(false);
+    PlayerPrefs::Close();  // a fresh in-memory store
+    Sprites::Clear();
+  }
+  void TearDown() override {
+    PaintAhead::Finish();
+    Sprites::Clear();
+  }
+  static const Texture& TextureOf(const std::string& key) {
+    return *Sprites::Get(BrainPhysics_BallArt::SpriteName(key))->texture;
+  }
+};
+
+TEST_F(BallArtTest, TheCatalogueNamesEverySkinPaintingNoneAndADrawnSkinShowsItsPixels) {
+  BallSpriteData catalogue = BrainPhysics_BallArt::Catalogue();
+  ASSERT_EQ(catalogue.size(), 9u);
+  for (const auto& [key, ball] : catalogue) {
+    EXPECT_EQ(ball.sprite, Sprites::Get(BrainPhysics_BallArt::SpriteName(key))) << key;
+    EXPECT_FALSE(ball.sprite->texture->painted()) << key;
+    EXPECT_FLOAT_EQ(ball.sprite->size().x, 1) << key;  // one world unit across
+  }
+
+  BallLook look{BallPattern::Star, Rgb(0x1F6FB2), Rgb(0xFFD23F)};
+  std::vector<unsigned char> pixels = BrainPhysics_BallArt::Pixels(look);
+  const int n = BrainPhysics_BallArt::kTextureSize;
+  SpritePtr reference = Sprites::FromPixels("test/star", n, n, pixels.data());
+  SDL_Surface* drawn = Sprites::Get("physics/ball/ball_star")->texture->surface();
+  SDL_Surface* expected = reference->texture->surface();
+  ASSERT_TRUE(drawn && expected);
+  ASSERT_EQ(drawn->format->format, expected->format->format);
+  for (int y = 0; y < n; ++y) {
+    ASSERT_EQ(std::memcmp(static_cast<char*>(drawn->pixels) + y * drawn->pitch,
+                          static_cast<char*>(expected->pixels) + y * expected->pitch, n * 4),
+              0)
+        << "row " << y;
+  }
+  // a disc: clear corners, an opaque middle
+  EXPECT_EQ(pixels[3], 0);
+  EXPECT_EQ(pixels[(static_cast<size_t>(n / 2) * n + n / 2) * 4 + 3], 255);
+}
+
+TEST_F(BallArtTest, TheSkinsALevelMayShowArePaintedAheadTheOwnedOnesOnly) {
+  struct Case {
+    std::string stored;  // the stored list of owned skins
+    std::vector<std::string> ahead;
+  };
+  const Case cases[] = {
+      {"", {"ball_red", "ball_blue"}},  // a fresh install owns the free skins
+      {R"(["ball_red","ball_blue","ball_star"])", {"ball_red", "ball_blue", "ball_star"}},
+  };
+  for (const Case& c : cases) {
+    Sprites::Clear();
+    PlayerPrefs::SetString(BrainPhysics_PlayerPrefManager::BALLS_BOUGHT_DATA, c.stored);
+    BrainPhysics_BallManager::PaintOwnedSkinsAhead();
+    PaintAhead::Finish();
+    for (const auto& [key, ball] : BrainPhysics_BallArt::Catalogue()) {
+      bool wanted = std::find(c.ahead.begin(), c.ahead.end(), key) != c.ahead.end();
+      EXPECT_EQ(PaintAhead::Ready(BrainPhysics_BallArt::SpriteName(key)), wanted)
+          << c.stored << " " << key;
+      EXPECT_FALSE(TextureOf(key).painted()) << key;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace GameBrainPhysics

@@ -17,6 +17,7 @@
 #include "platform/engine/templates.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/layer_mask.h"
+#include "platform/render/paint_ahead.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/style.h"
 
@@ -41,8 +42,7 @@ float Coverage(int x, int y, int n, float r) {
   return std::clamp(r - d + 0.5f, 0.0f, 1.0f);
 }
 
-SpritePtr MakeCell(const std::string& name, Color color, int style = 0) {
-  if (Sprites::Has(name)) return Sprites::Get(name);
+std::vector<unsigned char> CellPixels(Color color, int style) {
   const int n = BlockTemplates::kCellPixels;
   const float radius = 22;
   const float bevel = 10;
@@ -84,7 +84,15 @@ SpritePtr MakeCell(const std::string& name, Color color, int style = 0) {
       px[i + 3] = Byte(Coverage(x, y, n, radius) * c.a);
     }
   }
-  return Sprites::FromPixels(name, n, n, px.data());
+  return px;
+}
+
+// Painted when first drawn, or ahead: the skins shop names a cell of every skin and colour.
+SpritePtr MakeCell(const std::string& name, Color color, int style = 0) {
+  if (Sprites::Has(name)) return Sprites::Get(name);
+  const int n = BlockTemplates::kCellPixels;
+  return PaintAhead::Deferred(name, n, n, 100, {0.5f, 0.5f},
+                              [color, style] { return CellPixels(color, style); });
 }
 
 std::string Hex(Color c) {
@@ -153,20 +161,22 @@ SpritePtr BlockTemplates::ClassicPreview() {
   const std::string name = "blockpuzzle/skin/classic";
   if (Sprites::Has(name)) return Sprites::Get(name);
   const int n = kCellPixels;
-  const Color colors[4] = {UiPalette::warning, UiPalette::accent, UiPalette::primary,
-                           UiPalette::success};
-  std::vector<unsigned char> px(static_cast<size_t>(n * n * 4));
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
-      const Color c = colors[(y * 2 / n) * 2 + x * 2 / n];
-      const size_t i = static_cast<size_t>((y * n + x) * 4);
-      px[i] = Byte(c.r);
-      px[i + 1] = Byte(c.g);
-      px[i + 2] = Byte(c.b);
-      px[i + 3] = Byte(Coverage(x, y, n, 22));
+  return PaintAhead::Deferred(name, n, n, 100, {0.5f, 0.5f}, [] {
+    const Color colors[4] = {UiPalette::warning, UiPalette::accent, UiPalette::primary,
+                             UiPalette::success};
+    std::vector<unsigned char> px(static_cast<size_t>(n * n * 4));
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        const Color c = colors[(y * 2 / n) * 2 + x * 2 / n];
+        const size_t i = static_cast<size_t>((y * n + x) * 4);
+        px[i] = Byte(c.r);
+        px[i + 1] = Byte(c.g);
+        px[i + 2] = Byte(c.b);
+        px[i + 3] = Byte(Coverage(x, y, n, 22));
+      }
     }
-  }
-  return Sprites::FromPixels(name, n, n, px.data());
+    return px;
+  });
 }
 
 SpritePtr BlockTemplates::GreySprite() {
@@ -175,6 +185,10 @@ SpritePtr BlockTemplates::GreySprite() {
 
 SpritePtr BlockTemplates::FlashSprite() {
   return MakeCell("blockpuzzle/cell/flash", Rgb(0xFFF4D6));
+}
+
+void BlockTemplates::PaintCellsAhead() {
+  for (const Shape& shape : Shapes()) PaintAhead::Request(CellSprite(shape.color)->name);
 }
 
 namespace {

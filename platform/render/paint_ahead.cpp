@@ -99,6 +99,17 @@ SpritePtr PaintAhead::Deferred(const std::string& name, int width, int height, f
                            [art] { return TheWorker().Take(*art); });
 }
 
+SpritePtr PaintAhead::RoundedRect(int width, int height, int radius) {
+  Sprites::RoundedShape shape = Sprites::RoundedRectShape(width, height, radius);
+  if (Sprites::Has(shape.name)) return Sprites::Get(shape.name);
+  SpritePtr deferred = Deferred(shape.name, shape.width, shape.height, 100, {0.5f, 0.5f},
+                                [shape] { return shape.Pixels(); });
+  auto sprite = std::make_shared<Sprite>(*deferred);  // the same texture, with the slices
+  sprite->border = shape.border;
+  Sprites::Register(shape.name, sprite);
+  return sprite;
+}
+
 void PaintAhead::Request(const std::string& name) {
   Worker& worker = TheWorker();
   std::lock_guard lock(worker.mutex);

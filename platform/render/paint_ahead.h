@@ -21,6 +21,8 @@ class PaintAhead {
   // by its name so that Request can paint it ahead.
   static SpritePtr Deferred(const std::string& name, int width, int height, float pixelsPerUnit,
                             Vec2 pivot, Paint paint);
+  // As Sprites::RoundedRect (the same name, pixels and border), painted when first drawn.
+  static SpritePtr RoundedRect(int width, int height, int radius);
   // The worker paints the pixels of the art registered by Deferred as `name`, unless they are
   // painted, asked for already, or the art is gone. Returns at once.
   static void Request(const std::string& name);

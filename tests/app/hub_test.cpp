@@ -6,11 +6,15 @@
 
 #include "app/hub/button_game_block_puzzle.h"
 #include "app/scenes.h"
+#include "app/scenes/blockpuzzle/items.h"
 #include "config/remote_settings_manager.h"
+#include "games/blockpuzzle/block_templates.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "platform/render/paint_ahead.h"
+#include "platform/render/texture.h"
 
 namespace {
 
@@ -34,6 +38,43 @@ TEST(Hub, BlockPuzzleEntryFollowsTheRemoteSwitch) {
     engine.Step();  // the entry starts with its screen
     EXPECT_EQ(handle->activeSelf(), enabled);
   }
+  Audio::Shutdown();
+  Log::SetStderr(true);
+}
+
+// Entering a game finds the art of its first screens painted: the hub has a worker paint it
+// once the hub's own first frame is out, and hands nothing over before it is drawn.
+TEST(Hub, HasTheGamesFirstArtPaintedAheadAfterItsFirstFrame) {
+  Log::SetStderr(false);
+  Audio::Init(true);
+  Sprites::Clear();
+  {
+    Engine engine;
+    RegisterApplicationScenes();
+    SceneManager::LoadSceneImmediate("Scene_StartGame");
+    const std::string ahead[] = {
+        "star",
+        "physics/lock",
+        "physics/ball/ball_red",  // the free skins a fresh install owns
+        "physics/ball/ball_blue",
+        SGameBlockPuzzle::BlockTemplates::CellSprite(
+            SGameBlockPuzzle::BlockTemplates::Shapes().front().color)
+            ->name,
+        blockpuzzle_layout::ItemIcon(SGameBlockPuzzle::ShopItemType::ShopItemBomb)->name,
+        "shape/rounded/552x552/28",  // the board's plate
+    };
+    engine.Step();
+    PaintAhead::Finish();
+    for (const std::string& name : ahead) EXPECT_FALSE(PaintAhead::Ready(name)) << name;
+    engine.Step();
+    PaintAhead::Finish();
+    for (const std::string& name : ahead) {
+      EXPECT_TRUE(PaintAhead::Ready(name)) << name;
+      EXPECT_FALSE(Sprites::Get(name)->texture->painted()) << name;
+    }
+    EXPECT_FALSE(PaintAhead::Ready("physics/ball/ball_star"));  // not owned: when shown
+  }
+  Sprites::Clear();
   Audio::Shutdown();
   Log::SetStderr(true);
 }

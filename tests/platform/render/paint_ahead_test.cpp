@@ -144,4 +144,27 @@ TEST_F(PaintAheadTest, AFailedPaintingAheadLeavesItToTheFrame) {
   EXPECT_EQ(paints, 2);
 }
 
+TEST_F(PaintAheadTest, ARoundedRectangleIsTheOneSpritesMakeWithItsNameAndSlices) {
+  struct Case {
+    int width, height, radius;
+  };
+  for (Case c : {Case{40, 30, 8}, Case{20, 20, 50}, Case{0, 12, 3}, Case{16, 16, 0}}) {
+    SpritePtr ahead = PaintAhead::RoundedRect(c.width, c.height, c.radius);
+    EXPECT_FALSE(ahead->texture->painted());
+    EXPECT_EQ(Sprites::RoundedRect(c.width, c.height, c.radius), ahead);  // found by name
+    PaintAhead::Request(ahead->name);
+    PaintAhead::Finish();
+    Sprites::Clear();
+    SpritePtr made = Sprites::RoundedRect(c.width, c.height, c.radius);
+    EXPECT_EQ(ahead->name, made->name);
+    EXPECT_EQ(ahead->rect.w, made->rect.w);
+    EXPECT_EQ(ahead->rect.h, made->rect.h);
+    EXPECT_EQ(ahead->border.left, made->border.left);
+    EXPECT_EQ(ahead->border.top, made->border.top);
+    EXPECT_EQ(ahead->pixelsPerUnit, made->pixelsPerUnit);
+    EXPECT_TRUE(SamePixels(ahead->texture->surface(), made->texture->surface()))
+        << c.width << "x" << c.height << "/" << c.radius;
+  }
+}
+
 }  // namespace

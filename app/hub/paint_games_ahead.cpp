@@ -2,16 +2,16 @@
 
 #include "app/scenes/blockpuzzle/items.h"
 #include "app/scenes/physics/physics_icons.h"
-#include "games/blockpuzzle/block_templates.h"
-#include "games/blockpuzzle/board_setup.h"
 #include "games/physics/ball_manager.h"
+
+void PaintGamesAhead::OnEnable() {
+  frames_ = 0;
+}
 
 void PaintGamesAhead::Update() {
   // the first hub frame comes first: the worker would share its core on a small device
   if (++frames_ != 2) return;
   blockpuzzle_layout::PaintItemIconsAhead();
-  SGameBlockPuzzle::BlockTemplates::PaintCellsAhead();
-  SGameBlockPuzzle::BoardSetup::PaintBoardAhead();
   physics_scene::PaintPhysicsIconsAhead();
   GameBrainPhysics::BrainPhysics_BallManager::PaintOwnedSkinsAhead();
 }

@@ -22,6 +22,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/application.h"
+#include "platform/render/paint_ahead.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/keep_clear.h"
@@ -153,6 +154,7 @@ void BuildStartScene(Scene& scene) {
   };
   unblock->AddOnClick([hub] {
     if (GameObject* view = hub.get()) view->SetActive(false);
+    PaintAhead::Drop();  // the other games' art is not kept through the unblock screens
     Game_UnblockSlide::UnBlock_MenuHome::Show();
   });
   Button* blocks = AddGameCard(screen, -150, "Block Puzzle", "Fill rows and columns to clear.",

@@ -17,7 +17,6 @@
 #include "platform/engine/templates.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/layer_mask.h"
-#include "platform/render/paint_ahead.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/style.h"
 
@@ -38,7 +37,9 @@ float Coverage(int x, int y, int n, float r) {
   const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
   const float size = static_cast<float>(n);
   const float cx = std::clamp(px, r, size - r), cy = std::clamp(py, r, size - r);
-  const float d = std::hypot(px - cx, py - cy);
+  // off the corners one term is zero and the distance is the other, exactly as hypot gives it
+  const float dx = std::fabs(px - cx), dy = std::fabs(py - cy);
+  const float d = dx > 0 && dy > 0 ? std::hypot(dx, dy) : dx + dy;
   return std::clamp(r - d + 0.5f, 0.0f, 1.0f);
 }
 
@@ -87,12 +88,12 @@ std::vector<unsigned char> CellPixels(Color color, int style) {
   return px;
 }
 
-// Painted when first drawn, or ahead: the skins shop names a cell of every skin and colour.
+// Painted when first drawn: the skins shop names a cell of every skin and colour.
 SpritePtr MakeCell(const std::string& name, Color color, int style = 0) {
   if (Sprites::Has(name)) return Sprites::Get(name);
   const int n = BlockTemplates::kCellPixels;
-  return PaintAhead::Deferred(name, n, n, 100, {0.5f, 0.5f},
-                              [color, style] { return CellPixels(color, style); });
+  return Sprites::Deferred(name, n, n, 100, {0.5f, 0.5f},
+                           [color, style] { return CellPixels(color, style); });
 }
 
 std::string Hex(Color c) {
@@ -161,7 +162,7 @@ SpritePtr BlockTemplates::ClassicPreview() {
   const std::string name = "blockpuzzle/skin/classic";
   if (Sprites::Has(name)) return Sprites::Get(name);
   const int n = kCellPixels;
-  return PaintAhead::Deferred(name, n, n, 100, {0.5f, 0.5f}, [] {
+  return Sprites::Deferred(name, n, n, 100, {0.5f, 0.5f}, [] {
     const Color colors[4] = {UiPalette::warning, UiPalette::accent, UiPalette::primary,
                              UiPalette::success};
     std::vector<unsigned char> px(static_cast<size_t>(n * n * 4));
@@ -185,10 +186,6 @@ SpritePtr BlockTemplates::GreySprite() {
 
 SpritePtr BlockTemplates::FlashSprite() {
   return MakeCell("blockpuzzle/cell/flash", Rgb(0xFFF4D6));
-}
-
-void BlockTemplates::PaintCellsAhead() {
-  for (const Shape& shape : Shapes()) PaintAhead::Request(CellSprite(shape.color)->name);
 }
 
 namespace {

@@ -54,8 +54,6 @@ class BlockTemplates {
   static SpritePtr ClassicPreview();
   static SpritePtr GreySprite();
   static SpritePtr FlashSprite();
-  // The cells of the shapes' colours, which the first pieces show, are painted on a worker.
-  static void PaintCellsAhead();
 };
 
 }  // namespace SGameBlockPuzzle

@@ -5,7 +5,6 @@
 #include "games/blockpuzzle/block_templates.h"
 #include "games/blockpuzzle/board_manager.h"
 #include "platform/input/pointer_collider_2d.h"
-#include "platform/render/paint_ahead.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/style.h"
 
@@ -22,25 +21,7 @@ constexpr Color kPlate = Rgb(0x2F3B57);
 constexpr Color kNodeA = Rgb(0x3B4869);
 constexpr Color kNodeB = Rgb(0x404E72);
 
-// The board's plate and the holders' pads are large: painted when first drawn, or ahead.
-SpritePtr PlateSprite() {
-  const float pitch = BlockTemplates::kPitch;
-  const float span = pitch * (BoardSetup::kBoardSize - 1);
-  const int platePixels = static_cast<int>((span + pitch + 0.24f) * 100);
-  return PaintAhead::RoundedRect(platePixels, platePixels, 28);
-}
-
-SpritePtr PadSprite() {
-  return PaintAhead::RoundedRect(static_cast<int>(kHolderSize * 100),
-                                 static_cast<int>(kHolderSize * 100), 36);
-}
-
 }  // namespace
-
-void BoardSetup::PaintBoardAhead() {
-  PaintAhead::Request(PlateSprite()->name);
-  PaintAhead::Request(PadSprite()->name);
-}
 
 BoardSetup::Parts BoardSetup::Add(Scene& scene) {
   BlockTemplates::Register();
@@ -55,7 +36,8 @@ BoardSetup::Parts BoardSetup::Add(Scene& scene) {
 
   auto boardRoot = GameObject::New("Board");
   auto* plate = boardRoot->AddComponent<SpriteRenderer>();
-  plate->sprite = PlateSprite();
+  const int platePixels = static_cast<int>((span + pitch + 0.24f) * 100);
+  plate->sprite = Sprites::RoundedRect(platePixels, platePixels, 28);
   plate->color = kPlate;
   plate->sortingOrder = -1;
   boardRoot->transform().SetLocalPosition({0, kBoardCentreY, 0});
@@ -79,7 +61,8 @@ BoardSetup::Parts BoardSetup::Add(Scene& scene) {
     GameObject* holder = GameObject::Create("Holder" + std::to_string(slot), board->board.get());
     holder->transform().SetPosition({kHolderSpacing * static_cast<float>(slot - 1), kHolderY, 0});
     auto* pad = holder->AddComponent<SpriteRenderer>();
-    pad->sprite = PadSprite();
+    pad->sprite = Sprites::RoundedRect(static_cast<int>(kHolderSize * 100),
+                                       static_cast<int>(kHolderSize * 100), 36);
     pad->color = Rgb(0xE6ECF5);
     pad->sortingOrder = -1;
     holder->AddComponent<PointerCollider2D>()->size = {kHolderSize, kHolderSize};

@@ -18,8 +18,6 @@ class BoardSetup {
     BlockSpawnManager* spawner = nullptr;
   };
   static Parts Add(Scene& scene);
-  // The plate and the pads are painted on a worker, ahead of the game's first screen.
-  static void PaintBoardAhead();
 };
 
 }  // namespace SGameBlockPuzzle

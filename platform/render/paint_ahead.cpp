@@ -57,6 +57,7 @@ struct Worker {
         // out of memory: the frame that draws it paints it and logs what fails there
       }
       lock.lock();
+      if (art->state != Art::State::Painting) continue;  // dropped meanwhile
       // none: painted by the frame that draws it
       art->state = pixels.empty() ? Art::State::Idle : Art::State::Ready;
       art->pixels = std::move(pixels);
@@ -99,17 +100,6 @@ SpritePtr PaintAhead::Deferred(const std::string& name, int width, int height, f
                            [art] { return TheWorker().Take(*art); });
 }
 
-SpritePtr PaintAhead::RoundedRect(int width, int height, int radius) {
-  Sprites::RoundedShape shape = Sprites::RoundedRectShape(width, height, radius);
-  if (Sprites::Has(shape.name)) return Sprites::Get(shape.name);
-  SpritePtr deferred = Deferred(shape.name, shape.width, shape.height, 100, {0.5f, 0.5f},
-                                [shape] { return shape.Pixels(); });
-  auto sprite = std::make_shared<Sprite>(*deferred);  // the same texture, with the slices
-  sprite->border = shape.border;
-  Sprites::Register(shape.name, sprite);
-  return sprite;
-}
-
 void PaintAhead::Request(const std::string& name) {
   Worker& worker = TheWorker();
   std::lock_guard lock(worker.mutex);
@@ -133,6 +123,24 @@ void PaintAhead::Request(const std::string& name) {
     Log::Error(std::string("art not painted ahead: ") + e.what());
     worker.queue.clear();
     art->state = Art::State::Idle;
+  }
+}
+
+void PaintAhead::Drop() {
+  Worker& worker = TheWorker();
+  std::lock_guard lock(worker.mutex);
+  worker.queue.clear();
+  for (auto it = worker.known.begin(); it != worker.known.end();) {
+    std::shared_ptr<Art> art = it->second.lock();
+    if (!art) {
+      it = worker.known.erase(it);
+      continue;
+    }
+    if (art->state != Art::State::Taken) {
+      art->state = Art::State::Idle;
+      std::vector<unsigned char>().swap(art->pixels);
+    }
+    ++it;
   }
 }
 

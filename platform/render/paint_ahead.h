@@ -21,11 +21,12 @@ class PaintAhead {
   // by its name so that Request can paint it ahead.
   static SpritePtr Deferred(const std::string& name, int width, int height, float pixelsPerUnit,
                             Vec2 pivot, Paint paint);
-  // As Sprites::RoundedRect (the same name, pixels and border), painted when first drawn.
-  static SpritePtr RoundedRect(int width, int height, int radius);
   // The worker paints the pixels of the art registered by Deferred as `name`, unless they are
   // painted, asked for already, or the art is gone. Returns at once.
   static void Request(const std::string& name);
+  // The screen that asked is gone: pixels painted ahead and not drawn are freed, and art not
+  // yet painted is no longer asked for. A later Request paints them again.
+  static void Drop();
   // Whether the worker has pixels of `name` ready and not yet drawn (tests).
   static bool Ready(const std::string& name);
   // Waits until the worker has nothing left to do (tests).

@@ -50,12 +50,13 @@ SpritePtr WholeTexture(const std::string& name, SDL_Surface* surface, SpriteBord
 float RoundedCoverage(float px, float py, float w, float h, float r) {
   float qx = std::fabs(px - w / 2) - (w / 2 - r);
   float qy = std::fabs(py - h / 2) - (h / 2 - r);
-  float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  // off the corners one term is zero and the distance is the other, exactly as hypot gives it
+  float outside = qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max(qx, 0.0f) + std::max(qy, 0.0f);
   float dist = outside + std::min(std::max(qx, qy), 0.0f) - r;
   return std::clamp(0.5f - dist, 0.0f, 1.0f);
 }
 
-std::vector<unsigned char> ShapePixels(int w, int h, float r) {
+SpritePtr MakeShape(const std::string& name, int w, int h, float r, bool sliced) {
   std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
@@ -66,18 +67,10 @@ std::vector<unsigned char> ShapePixels(int w, int h, float r) {
       p[3] = static_cast<unsigned char>(std::lround(cover * 255));
     }
   }
-  return pixels;
-}
-
-SpriteBorder ShapeBorder(int w, int h, float r, bool sliced) {
   // a pixel past the curve on each side keeps the slice edges exact
   float inset = sliced ? std::min(std::ceil(r) + 1, std::floor(std::min(w, h) / 2.0f)) : 0;
-  return {inset, inset, inset, inset};
-}
-
-SpritePtr MakeShape(const std::string& name, int w, int h, float r, bool sliced) {
-  std::vector<unsigned char> pixels = ShapePixels(w, h, r);
-  return Sprites::FromPixels(name, w, h, pixels.data(), ShapeBorder(w, h, r, sliced));
+  SpriteBorder border{inset, inset, inset, inset};
+  return Sprites::FromPixels(name, w, h, pixels.data(), border);
 }
 
 }  // namespace
@@ -172,29 +165,15 @@ SpritePtr Sprites::Deferred(const std::string& name, int width, int height, floa
   return sprite;
 }
 
-Sprites::RoundedShape Sprites::RoundedRectShape(int width, int height, int radius) {
-  RoundedShape shape;
-  shape.width = std::max(width, 1);
-  shape.height = std::max(height, 1);
-  shape.radius = std::clamp(radius, 0, std::min(shape.width, shape.height) / 2);
-  shape.name = "shape/rounded/" + std::to_string(shape.width) + "x" + std::to_string(shape.height) +
-               "/" + std::to_string(shape.radius);
-  shape.border =
-      ShapeBorder(shape.width, shape.height, static_cast<float>(shape.radius), shape.radius > 0);
-  return shape;
-}
-
-std::vector<unsigned char> Sprites::RoundedShape::Pixels() const {
-  return ShapePixels(width, height, static_cast<float>(radius));
-}
-
 SpritePtr Sprites::RoundedRect(int width, int height, int radius) {
-  RoundedShape shape = RoundedRectShape(width, height, radius);
-  if (auto it = Reg().sprites.find(shape.name);
-      it != Reg().sprites.end() && !it->second->IsMissing())
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  radius = std::clamp(radius, 0, std::min(width, height) / 2);
+  std::string name = "shape/rounded/" + std::to_string(width) + "x" + std::to_string(height) + "/" +
+                     std::to_string(radius);
+  if (auto it = Reg().sprites.find(name); it != Reg().sprites.end() && !it->second->IsMissing())
     return it->second;
-  std::vector<unsigned char> pixels = shape.Pixels();
-  return FromPixels(shape.name, shape.width, shape.height, pixels.data(), shape.border);
+  return MakeShape(name, width, height, static_cast<float>(radius), radius > 0);
 }
 
 SpritePtr Sprites::Circle(int diameter) {

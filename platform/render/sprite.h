@@ -58,15 +58,6 @@ class Sprites {
   // Anti-aliased white shapes, registered as "shape/rounded/<w>x<h>/<r>", "shape/circle/<d>".
   // The rounded rectangle is 9-sliced by its radius, so one sprite serves any size of panel.
   static SpritePtr RoundedRect(int width, int height, int radius);
-  // What RoundedRect(width, height, radius) is made of, for art that paints it elsewhere (ahead,
-  // on a worker): Pixels() reads nothing shared, so it may run on any thread.
-  struct RoundedShape {
-    std::string name;
-    int width = 1, height = 1, radius = 0;
-    SpriteBorder border;
-    std::vector<unsigned char> Pixels() const;
-  };
-  static RoundedShape RoundedRectShape(int width, int height, int radius);
   static SpritePtr Circle(int diameter);
   // A 4x4 white square: a plain tinted rectangle.
   static SpritePtr White();

@@ -8,7 +8,6 @@
 #include "app/scenes.h"
 #include "app/scenes/blockpuzzle/items.h"
 #include "config/remote_settings_manager.h"
-#include "games/blockpuzzle/block_templates.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -57,11 +56,7 @@ TEST(Hub, HasTheGamesFirstArtPaintedAheadAfterItsFirstFrame) {
         "physics/lock",
         "physics/ball/ball_red",  // the free skins a fresh install owns
         "physics/ball/ball_blue",
-        SGameBlockPuzzle::BlockTemplates::CellSprite(
-            SGameBlockPuzzle::BlockTemplates::Shapes().front().color)
-            ->name,
         blockpuzzle_layout::ItemIcon(SGameBlockPuzzle::ShopItemType::ShopItemBomb)->name,
-        "shape/rounded/552x552/28",  // the board's plate
     };
     engine.Step();
     PaintAhead::Finish();

@@ -144,27 +144,33 @@ TEST_F(PaintAheadTest, AFailedPaintingAheadLeavesItToTheFrame) {
   EXPECT_EQ(paints, 2);
 }
 
-TEST_F(PaintAheadTest, ARoundedRectangleIsTheOneSpritesMakeWithItsNameAndSlices) {
-  struct Case {
-    int width, height, radius;
-  };
-  for (Case c : {Case{40, 30, 8}, Case{20, 20, 50}, Case{0, 12, 3}, Case{16, 16, 0}}) {
-    SpritePtr ahead = PaintAhead::RoundedRect(c.width, c.height, c.radius);
-    EXPECT_FALSE(ahead->texture->painted());
-    EXPECT_EQ(Sprites::RoundedRect(c.width, c.height, c.radius), ahead);  // found by name
-    PaintAhead::Request(ahead->name);
-    PaintAhead::Finish();
-    Sprites::Clear();
-    SpritePtr made = Sprites::RoundedRect(c.width, c.height, c.radius);
-    EXPECT_EQ(ahead->name, made->name);
-    EXPECT_EQ(ahead->rect.w, made->rect.w);
-    EXPECT_EQ(ahead->rect.h, made->rect.h);
-    EXPECT_EQ(ahead->border.left, made->border.left);
-    EXPECT_EQ(ahead->border.top, made->border.top);
-    EXPECT_EQ(ahead->pixelsPerUnit, made->pixelsPerUnit);
-    EXPECT_TRUE(SamePixels(ahead->texture->surface(), made->texture->surface()))
-        << c.width << "x" << c.height << "/" << c.radius;
-  }
+TEST_F(PaintAheadTest, DroppedArtIsFreedAndPaintedAgainWhenAskedAgain) {
+  Gate gate;
+  std::atomic<int> paints = 0, queued = 0;
+  SpritePtr ready =
+      PaintAhead::Deferred("test/ready", 3, 2, 100, {0.5f, 0.5f}, Counted(&paints, 4));
+  PaintAhead::Request("test/ready");
+  PaintAhead::Finish();
+  ASSERT_TRUE(PaintAhead::Ready("test/ready"));
+
+  PaintAhead::Deferred("test/busy", 1, 1, 100, {0.5f, 0.5f}, gate.Paint());
+  PaintAhead::Deferred("test/queued", 3, 2, 100, {0.5f, 0.5f}, Counted(&queued, 4));
+  PaintAhead::Request("test/busy");
+  PaintAhead::Request("test/queued");
+  gate.WaitEntered();
+  PaintAhead::Drop();  // one ready, one being painted, one waiting
+  gate.Open();
+  PaintAhead::Finish();
+  for (const char* name : {"test/ready", "test/busy", "test/queued"})
+    EXPECT_FALSE(PaintAhead::Ready(name)) << name;
+  EXPECT_EQ(queued, 0);
+
+  PaintAhead::Request("test/ready");
+  PaintAhead::Finish();
+  EXPECT_TRUE(PaintAhead::Ready("test/ready"));
+  EXPECT_EQ(paints, 2);
+  ASSERT_NE(ready->texture->surface(), nullptr);
+  EXPECT_EQ(paints, 2);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "analytics/menu_ask_for_rate.h"
 #include "app/hub/button_change_scene.h"
 #include "app/hub/button_game_block_puzzle.h"
-#include "app/hub/paint_games_ahead.h"
+#include "app/scenes/blockpuzzle/items.h"
 #include "app/scenes/dialog_templates.h"
 #include "app/scenes/game_art.h"
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/icons.h"
+#include "app/scenes/paint_art_ahead.h"
+#include "app/scenes/physics/physics_icons.h"
 #include "app/scenes/scene_kit.h"
 #include "app/scenes/unblock/unblock_scene.h"
 #include "config/popup_update_notice.h"
@@ -18,6 +20,7 @@
 #include "core/sound_manager.h"
 #include "economy/economy_views.h"
 #include "economy/popup_reward_preparer.h"
+#include "games/physics/ball_manager.h"
 #include "games/unblock/menu_home.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -165,5 +168,10 @@ void BuildStartScene(Scene& scene) {
                                 UiPalette::purple, game_art::AddPhysicsArt);
   physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;
   PromotionEntry::Add(screen);
-  screen->AddComponent<PaintGamesAhead>();
+  // what the games' first screens draw
+  screen->AddComponent<PaintArtAhead>()->request = [] {
+    blockpuzzle_layout::PaintItemIconsAhead();
+    physics_scene::PaintPhysicsIconsAhead();
+    GameBrainPhysics::BrainPhysics_BallManager::PaintOwnedSkinsAhead();
+  };
 }

@@ -1,5 +1,8 @@
 #include "platform/render/paint_ahead.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -57,21 +60,19 @@ struct Worker {
         // out of memory: the frame that draws it paints it and logs what fails there
       }
       lock.lock();
-      if (art->state != Art::State::Painting) continue;  // dropped meanwhile
+      if (art->state != Art::State::Painting) continue;  // drawn or dropped meanwhile
       // none: painted by the frame that draws it
       art->state = pixels.empty() ? Art::State::Idle : Art::State::Ready;
       art->pixels = std::move(pixels);
-      changed.notify_all();
     }
     running = false;
     changed.notify_all();
   }
 
-  // The main thread, once the art is first drawn.
+  // The main thread, once the art is first drawn. It never waits for the worker: art the
+  // worker is still at is painted here too, and the worker's pixels are then thrown away.
   std::vector<unsigned char> Take(Art& art) {
     std::unique_lock lock(mutex);
-    // the worker is at it: what is left of its painting is shorter than a painting anew
-    changed.wait(lock, [&] { return art.state != Art::State::Painting; });
     Art::State was = art.state;
     art.state = Art::State::Taken;
     if (was == Art::State::Ready) return std::move(art.pixels);
@@ -79,6 +80,15 @@ struct Worker {
     return art.paint();
   }
 };
+
+// The worker gives way to every other thread, so that on a device with few cores it hardly
+// delays a frame; it is not starved outright, as the lowest class would allow, since a frame
+// may wait for the few instructions it spends holding the lock.
+void Background() {
+#ifdef __linux__
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+#endif
+}
 
 Worker& TheWorker() {
   static Worker worker;
@@ -116,7 +126,10 @@ void PaintAhead::Request(const std::string& name) {
   if (worker.running) return;
   if (worker.thread.joinable()) worker.thread.join();  // done with its last queue
   try {
-    worker.thread = std::thread([&worker] { worker.Run(); });
+    worker.thread = std::thread([&worker] {
+      Background();
+      worker.Run();
+    });
     worker.running = true;
   } catch (const std::system_error& e) {
     // painted by the frame that first draws it

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "platform/render/texture.h"
 
@@ -36,14 +37,16 @@ bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
   return true;
 }
 
-// Holds the worker inside a painting until released.
+// Holds the worker inside a painting until released; the main thread paints at once.
 struct Gate {
   std::mutex mutex;
   std::condition_variable cv;
   bool entered = false, open = false;
+  std::thread::id main = std::this_thread::get_id();
 
   PaintAhead::Paint Paint() {
     return [this] {
+      if (std::this_thread::get_id() == main) return std::vector<unsigned char>(4, 9);
       std::unique_lock lock(mutex);
       entered = true;
       cv.notify_all();
@@ -109,6 +112,21 @@ TEST_F(PaintAheadTest, ArtDrawnBeforeTheWorkerGetsToItIsPaintedByTheFrameAndSkip
   EXPECT_EQ(paints, 1);
   EXPECT_FALSE(PaintAhead::Ready("test/later"));
   EXPECT_TRUE(PaintAhead::Ready("test/busy"));
+}
+
+TEST_F(PaintAheadTest, ArtTheWorkerIsAtIsPaintedByTheFrameWithoutWaitingAndTheWorkersIsDropped) {
+  Gate gate;
+  SpritePtr busy = PaintAhead::Deferred("test/busy", 1, 1, 100, {0.5f, 0.5f}, gate.Paint());
+  PaintAhead::Request("test/busy");
+  gate.WaitEntered();
+  SDL_Surface* drawn = busy->texture->surface();  // the worker is held: no wait for it
+  ASSERT_NE(drawn, nullptr);
+  uint8_t r, g, b, a;
+  SDL_GetRGBA(*static_cast<uint32_t*>(drawn->pixels), drawn->format, &r, &g, &b, &a);
+  EXPECT_EQ(r, 9);  // the main thread's painting
+  gate.Open();
+  PaintAhead::Finish();
+  EXPECT_FALSE(PaintAhead::Ready("test/busy"));
 }
 
 TEST_F(PaintAheadTest, ArtForgottenBeforeItsTurnIsNotPaintedAndUnknownNamesAreIgnored) {

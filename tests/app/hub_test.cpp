@@ -8,6 +8,8 @@
 #include "app/scenes.h"
 #include "app/scenes/blockpuzzle/items.h"
 #include "config/remote_settings_manager.h"
+#include "games/unblock/face_art.h"
+#include "games/unblock/menu_home.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -68,6 +70,30 @@ TEST(Hub, HasTheGamesFirstArtPaintedAheadAfterItsFirstFrame) {
       EXPECT_FALSE(Sprites::Get(name)->texture->painted()) << name;
     }
     EXPECT_FALSE(PaintAhead::Ready("physics/ball/ball_star"));  // not owned: when shown
+  }
+  Sprites::Clear();
+  Audio::Shutdown();
+  Log::SetStderr(true);
+}
+
+TEST(Hub, TheUnblockHomeHasTheFaceShopsPreviewsPaintedAhead) {
+  Log::SetStderr(false);
+  Audio::Init(true);
+  Sprites::Clear();
+  {
+    Engine engine;
+    RegisterApplicationScenes();
+    SceneManager::LoadSceneImmediate("Scene_StartGame");
+    engine.Step();
+    Game_UnblockSlide::UnBlock_MenuHome::Show();
+    engine.StepFrames(3);
+    PaintAhead::Finish();
+    int previews = 0;
+    for (const auto& [key, face] : Game_UnblockSlide::UnBlock_FaceArt::Catalogue()) {
+      EXPECT_TRUE(PaintAhead::Ready(face.Preview()->name)) << key;
+      ++previews;
+    }
+    EXPECT_EQ(previews, 7);
   }
   Sprites::Clear();
   Audio::Shutdown();

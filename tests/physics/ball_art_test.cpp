@@ -87,5 +87,30 @@ TEST_F(BallArtTest, TheSkinsALevelMayShowArePaintedAheadTheOwnedOnesOnly) {
   }
 }
 
+// The skins' pixels as they were first drawn (FNV-1a of the RGBA bytes): painting them some
+// quicker way must not change a byte.
+TEST_F(BallArtTest, EverySkinKeepsItsPixels) {
+  struct Case {
+    BallPattern pattern;
+    uint32_t base, accent;
+    uint64_t hash;
+  };
+  const Case cases[] = {
+      {BallPattern::Plain, 0xEE5C4A, 0xEE5C4A, 12726173181892293542ull},
+      {BallPattern::Halves, 0xFFC53D, 0x34C18A, 10192790315666523420ull},
+      {BallPattern::Stripes, 0xFFFFFF, 0xF0566A, 4587991357327809765ull},
+      {BallPattern::Dots, 0x8C6FF0, 0xFFFFFF, 13856428646317368958ull},
+      {BallPattern::Ring, 0x2E3A59, 0xFF8A4C, 14115996746439139359ull},
+      {BallPattern::Star, 0x1F6FB2, 0xFFD23F, 14152365937565170161ull},
+  };
+  for (const Case& c : cases) {
+    std::vector<unsigned char> pixels =
+        BrainPhysics_BallArt::Pixels({c.pattern, Rgb(c.base), Rgb(c.accent)});
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char byte : pixels) hash = (hash ^ byte) * 1099511628211ull;
+    EXPECT_EQ(hash, c.hash) << static_cast<int>(c.pattern);
+  }
+}
+
 }  // namespace
 }  // namespace GameBrainPhysics

@@ -20,7 +20,6 @@
 #include "core/sound_manager.h"
 #include "economy/economy_views.h"
 #include "economy/popup_reward_preparer.h"
-#include "games/physics/ball_manager.h"
 #include "games/unblock/menu_home.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -168,10 +167,10 @@ void BuildStartScene(Scene& scene) {
                                 UiPalette::purple, game_art::AddPhysicsArt);
   physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;
   PromotionEntry::Add(screen);
-  // what the games' first screens draw
+  // what the games' first screens draw: the block puzzle's shop of helper items, the physics
+  // game's icons (its skins are painted while its home is up)
   screen->AddComponent<PaintArtAhead>()->request = [] {
     blockpuzzle_layout::PaintItemIconsAhead();
     physics_scene::PaintPhysicsIconsAhead();
-    GameBrainPhysics::BrainPhysics_BallManager::PaintOwnedSkinsAhead();
   };
 }

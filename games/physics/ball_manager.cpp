@@ -14,35 +14,19 @@
 
 namespace GameBrainPhysics {
 
-namespace {
-
-// The free skins are owned from the start; the list is stored with the first one obtained.
-std::vector<std::string> FreeSkins(const BallSpriteData& catalogue) {
-  std::vector<std::string> keys;
-  for (const auto& [key, ball] : catalogue) {
-    if (ball.buyType == BuyType::None) keys.push_back(key);
-  }
-  return keys;
-}
-
-}  // namespace
-
 void BrainPhysics_BallManager::Awake() {
   if (ballSprites.empty()) ballSprites = BrainPhysics_BallArt::Catalogue();
   if (defaultBallSprite.empty()) defaultBallSprite = BrainPhysics_BallArt::DefaultSprites();
   ballsBoughtData_ = BrainPhysics_PlayerPrefManager::GetBallBoughtData();
   if (ballsBoughtData_.empty()) {
-    ballsBoughtData_ = FreeSkins(ballSprites);
+    // the free skins are owned from the start; the list is stored with the first one obtained
+    for (const auto& [key, ball] : ballSprites) {
+      if (ball.buyType == BuyType::None) ballsBoughtData_.push_back(key);
+    }
     if (!ballsBoughtData_.empty()) SelectCurrentBall(ballsBoughtData_.front());
   }
   allBallKeys.clear();
   for (const auto& entry : ballSprites) allBallKeys.push_back(entry.first);
-}
-
-void BrainPhysics_BallManager::PaintOwnedSkinsAhead() {
-  std::vector<std::string> keys = BrainPhysics_PlayerPrefManager::GetBallBoughtData();
-  if (keys.empty()) keys = FreeSkins(BrainPhysics_BallArt::Catalogue());
-  BrainPhysics_BallArt::PaintSkinsAhead(keys);
 }
 
 void BrainPhysics_BallManager::Start() {

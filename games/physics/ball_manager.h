@@ -41,9 +41,6 @@ class BrainPhysics_BallManager : public SingletonMono<BrainPhysics_BallManager> 
   SpritePtr GetDefaultSprite();
   // Gives every ball of the level on the board its skin.
   void PaintBalls();
-  // The skins a level may show (the owned ones) are painted on a worker,
-  // ahead of the game's first level.
-  static void PaintOwnedSkinsAhead();
 
  protected:
   void Awake() override;

@@ -1,4 +1,5 @@
-// The hub scene as the program builds it.
+// The hub scene as the program builds it, and the art the screens leading to a game have
+// painted ahead.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include "app/scenes.h"
 #include "app/scenes/blockpuzzle/items.h"
 #include "config/remote_settings_manager.h"
+#include "core/game_scenes.h"
+#include "games/physics/ball_art.h"
 #include "games/unblock/face_art.h"
 #include "games/unblock/menu_home.h"
 #include "platform/audio/audio.h"
@@ -56,8 +59,6 @@ TEST(Hub, HasTheGamesFirstArtPaintedAheadAfterItsFirstFrame) {
     const std::string ahead[] = {
         "star",
         "physics/lock",
-        "physics/ball/ball_red",  // the free skins a fresh install owns
-        "physics/ball/ball_blue",
         blockpuzzle_layout::ItemIcon(SGameBlockPuzzle::ShopItemType::ShopItemBomb)->name,
     };
     engine.Step();
@@ -69,7 +70,8 @@ TEST(Hub, HasTheGamesFirstArtPaintedAheadAfterItsFirstFrame) {
       EXPECT_TRUE(PaintAhead::Ready(name)) << name;
       EXPECT_FALSE(Sprites::Get(name)->texture->painted()) << name;
     }
-    EXPECT_FALSE(PaintAhead::Ready("physics/ball/ball_star"));  // not owned: when shown
+    // the skins wait for the physics home
+    EXPECT_FALSE(PaintAhead::Ready("physics/ball/ball_red"));
   }
   Sprites::Clear();
   Audio::Shutdown();
@@ -94,6 +96,28 @@ TEST(Hub, TheUnblockHomeHasTheFaceShopsPreviewsPaintedAhead) {
       ++previews;
     }
     EXPECT_EQ(previews, 7);
+  }
+  Sprites::Clear();
+  Audio::Shutdown();
+  Log::SetStderr(true);
+}
+
+TEST(PhysicsHome, HasEverySkinPaintedAheadForTheLevelsAndTheShop) {
+  Log::SetStderr(false);
+  Audio::Init(true);
+  Sprites::Clear();
+  {
+    Engine engine;
+    RegisterApplicationScenes();
+    SceneManager::LoadSceneImmediate(SceneName(GameScenes::Game_BrainPhysics));
+    engine.StepFrames(3);
+    PaintAhead::Finish();
+    int skins = 0;
+    for (const auto& [key, ball] : GameBrainPhysics::BrainPhysics_BallArt::Catalogue()) {
+      EXPECT_TRUE(PaintAhead::Ready(ball.sprite->name)) << key;
+      ++skins;
+    }
+    EXPECT_EQ(skins, 9);
   }
   Sprites::Clear();
   Audio::Shutdown();

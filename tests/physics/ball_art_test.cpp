@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "games/physics/ball_manager.h"
-#include "games/physics/player_pref_manager.h"
 #include "platform/engine/log.h"
 #include "platform/render/paint_ahead.h"
 #include "platform/render/texture.h"
@@ -64,24 +62,19 @@ TEST_F(BallArtTest, TheCatalogueNamesEverySkinPaintingNoneAndADrawnSkinShowsItsP
   EXPECT_EQ(pixels[(static_cast<size_t>(n / 2) * n + n / 2) * 4 + 3], 255);
 }
 
-TEST_F(BallArtTest, TheSkinsALevelMayShowArePaintedAheadTheOwnedOnesOnly) {
-  struct Case {
-    std::string stored;  // the stored list of owned skins
-    std::vector<std::string> ahead;
+TEST_F(BallArtTest, TheNamedSkinsArePaintedAheadAndNoOther) {
+  const std::vector<std::string> cases[] = {
+      {"ball_red", "ball_blue"},
+      {"ball_star", "no_such_skin"},  // an unknown key is passed over
+      {},
   };
-  const Case cases[] = {
-      {"", {"ball_red", "ball_blue"}},  // a fresh install owns the free skins
-      {R"(["ball_red","ball_blue","ball_star"])", {"ball_red", "ball_blue", "ball_star"}},
-  };
-  for (const Case& c : cases) {
+  for (const std::vector<std::string>& keys : cases) {
     Sprites::Clear();
-    PlayerPrefs::SetString(BrainPhysics_PlayerPrefManager::BALLS_BOUGHT_DATA, c.stored);
-    BrainPhysics_BallManager::PaintOwnedSkinsAhead();
+    BrainPhysics_BallArt::PaintSkinsAhead(keys);
     PaintAhead::Finish();
     for (const auto& [key, ball] : BrainPhysics_BallArt::Catalogue()) {
-      bool wanted = std::find(c.ahead.begin(), c.ahead.end(), key) != c.ahead.end();
-      EXPECT_EQ(PaintAhead::Ready(BrainPhysics_BallArt::SpriteName(key)), wanted)
-          << c.stored << " " << key;
+      bool wanted = std::find(keys.begin(), keys.end(), key) != keys.end();
+      EXPECT_EQ(PaintAhead::Ready(BrainPhysics_BallArt::SpriteName(key)), wanted) << key;
       EXPECT_FALSE(TextureOf(key).painted()) << key;
     }
   }

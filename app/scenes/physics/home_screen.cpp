@@ -68,7 +68,7 @@ GameObject* AddHomeScreen(Scene& scene, PhysicsScreens* screens) {
   EconomyViews::AddBalance(screen, {0, 650});
   AddSoundSwitch(screen, {-420, 860}, 130);
   PromotionEntry::Add(screen);
-  // the shop shows every skin
+  // a level shows two skins, the shop every skin (the free ones come first in the catalogue)
   screen->AddComponent<PaintArtAhead>()->request = [] {
     std::vector<std::string> keys;
     for (const auto& [key, ball] : BrainPhysics_BallArt::Catalogue()) keys.push_back(key);

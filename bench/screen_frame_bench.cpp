@@ -170,6 +170,11 @@ SCREEN_BENCHMARK(LevelListScrolling,
 SCREEN_BENCHMARK(LuckyWheelOpening, {"lucky_wheel", 139, 22, false, 0, 0, 0, 0, 100});
 SCREEN_BENCHMARK(LuckyWheelDialog, {"lucky_wheel", 300, 600});
 SCREEN_BENCHMARK(LuckyWheelTurning, {"lucky_wheel_turning", 590, 240});
+// each game entered from the hub, from the card's click (frame 100) to rest: the frame that
+// builds the game's scene is counted; the hub before it (from frame 40) is paced
+SCREEN_BENCHMARK(UnblockEntering, {"unblock_home", 99, 60, false, 0, 0, 0, 0, 40});
+SCREEN_BENCHMARK(BlockPuzzleEntering, {"block_home", 99, 60, false, 0, 0, 0, 0, 40});
+SCREEN_BENCHMARK(PhysicsEntering, {"physics_level", 99, 60, false, 0, 0, 0, 0, 40});
 SCREEN_BENCHMARK(PhysicsBallRolling, {"bench/screens/physics_play", 320, 120});
 
 }  // namespace

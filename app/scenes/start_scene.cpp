@@ -3,10 +3,13 @@
 #include "analytics/menu_ask_for_rate.h"
 #include "app/hub/button_change_scene.h"
 #include "app/hub/button_game_block_puzzle.h"
+#include "app/scenes/blockpuzzle/items.h"
 #include "app/scenes/dialog_templates.h"
 #include "app/scenes/game_art.h"
 #include "app/scenes/game_scenes_content.h"
 #include "app/scenes/icons.h"
+#include "app/scenes/paint_art_ahead.h"
+#include "app/scenes/physics/physics_icons.h"
 #include "app/scenes/scene_kit.h"
 #include "app/scenes/unblock/unblock_scene.h"
 #include "config/popup_update_notice.h"
@@ -21,9 +24,10 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/application.h"
+#include "platform/render/paint_ahead.h"
 #include "platform/ui/button.h"
-#include "platform/ui/keep_clear.h"
 #include "platform/ui/image.h"
+#include "platform/ui/keep_clear.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/style.h"
@@ -152,6 +156,7 @@ void BuildStartScene(Scene& scene) {
   };
   unblock->AddOnClick([hub] {
     if (GameObject* view = hub.get()) view->SetActive(false);
+    PaintAhead::Drop();  // the other games' art is not kept through the unblock screens
     Game_UnblockSlide::UnBlock_MenuHome::Show();
   });
   Button* blocks = AddGameCard(screen, -150, "Block Puzzle", "Fill rows and columns to clear.",
@@ -162,4 +167,10 @@ void BuildStartScene(Scene& scene) {
                                 UiPalette::purple, game_art::AddPhysicsArt);
   physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;
   PromotionEntry::Add(screen);
+  // what the games' first screens draw: the block puzzle's shop of helper items, the physics
+  // game's icons (its skins are painted while its home is up)
+  screen->AddComponent<PaintArtAhead>()->request = [] {
+    blockpuzzle_layout::PaintItemIconsAhead();
+    physics_scene::PaintPhysicsIconsAhead();
+  };
 }

@@ -37,12 +37,13 @@ float Coverage(int x, int y, int n, float r) {
   const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
   const float size = static_cast<float>(n);
   const float cx = std::clamp(px, r, size - r), cy = std::clamp(py, r, size - r);
-  const float d = std::hypot(px - cx, py - cy);
+  // off the corners one term is zero and the distance is the other, exactly as hypot gives it
+  const float dx = std::fabs(px - cx), dy = std::fabs(py - cy);
+  const float d = dx > 0 && dy > 0 ? std::hypot(dx, dy) : dx + dy;
   return std::clamp(r - d + 0.5f, 0.0f, 1.0f);
 }
 
-SpritePtr MakeCell(const std::string& name, Color color, int style = 0) {
-  if (Sprites::Has(name)) return Sprites::Get(name);
+std::vector<unsigned char> CellPixels(Color color, int style) {
   const int n = BlockTemplates::kCellPixels;
   const float radius = 22;
   const float bevel = 10;
@@ -84,7 +85,15 @@ SpritePtr MakeCell(const std::string& name, Color color, int style = 0) {
       px[i + 3] = Byte(Coverage(x, y, n, radius) * c.a);
     }
   }
-  return Sprites::FromPixels(name, n, n, px.data());
+  return px;
+}
+
+// Painted when first drawn: the skins shop names a cell of every skin and colour.
+SpritePtr MakeCell(const std::string& name, Color color, int style = 0) {
+  if (Sprites::Has(name)) return Sprites::Get(name);
+  const int n = BlockTemplates::kCellPixels;
+  return Sprites::Deferred(name, n, n, 100, {0.5f, 0.5f},
+                           [color, style] { return CellPixels(color, style); });
 }
 
 std::string Hex(Color c) {
@@ -153,20 +162,22 @@ SpritePtr BlockTemplates::ClassicPreview() {
   const std::string name = "blockpuzzle/skin/classic";
   if (Sprites::Has(name)) return Sprites::Get(name);
   const int n = kCellPixels;
-  const Color colors[4] = {UiPalette::warning, UiPalette::accent, UiPalette::primary,
-                           UiPalette::success};
-  std::vector<unsigned char> px(static_cast<size_t>(n * n * 4));
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
-      const Color c = colors[(y * 2 / n) * 2 + x * 2 / n];
-      const size_t i = static_cast<size_t>((y * n + x) * 4);
-      px[i] = Byte(c.r);
-      px[i + 1] = Byte(c.g);
-      px[i + 2] = Byte(c.b);
-      px[i + 3] = Byte(Coverage(x, y, n, 22));
+  return Sprites::Deferred(name, n, n, 100, {0.5f, 0.5f}, [] {
+    const Color colors[4] = {UiPalette::warning, UiPalette::accent, UiPalette::primary,
+                             UiPalette::success};
+    std::vector<unsigned char> px(static_cast<size_t>(n * n * 4));
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        const Color c = colors[(y * 2 / n) * 2 + x * 2 / n];
+        const size_t i = static_cast<size_t>((y * n + x) * 4);
+        px[i] = Byte(c.r);
+        px[i + 1] = Byte(c.g);
+        px[i + 2] = Byte(c.b);
+        px[i + 3] = Byte(Coverage(x, y, n, 22));
+      }
     }
-  }
-  return Sprites::FromPixels(name, n, n, px.data());
+    return px;
+  });
 }
 
 SpritePtr BlockTemplates::GreySprite() {

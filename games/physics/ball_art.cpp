@@ -5,11 +5,18 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/render/paint_ahead.h"
 #include "platform/ui/style.h"
 
 namespace GameBrainPhysics {
 
 namespace {
+
+// hypot as the C library gives it for floats (rounded from a double square root), without the
+// cost of a call: the ball is 256 x 256 pixels of four samples, each two or three of these.
+float Hypot(float x, float y) {
+  return static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+}
 
 Color Mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
@@ -26,15 +33,15 @@ Color PatternColor(const BallLook& look, float x, float y) {
       return (x * 0.8f + y * 0.6f) > 0 ? look.base : look.accent;
     case BallPattern::Dots: {
       float cx = std::round(x * 2.2f) / 2.2f, cy = std::round(y * 2.2f) / 2.2f;
-      return std::hypot(x - cx, y - cy) < 0.14f ? look.accent : look.base;
+      return Hypot(x - cx, y - cy) < 0.14f ? look.accent : look.base;
     }
     case BallPattern::Ring: {
-      float r = std::hypot(x, y);
+      float r = Hypot(x, y);
       return (r > 0.45f && r < 0.7f) ? look.accent : look.base;
     }
     case BallPattern::Star: {
       float a = std::atan2(y, x) + std::numbers::pi_v<float> / 2;
-      float r = std::hypot(x, y);
+      float r = Hypot(x, y);
       float edge = 0.32f + 0.26f * std::pow(std::fabs(std::cos(a * 2.5f)), 3.0f);
       return r < edge ? look.accent : look.base;
     }
@@ -44,9 +51,7 @@ Color PatternColor(const BallLook& look, float x, float y) {
 
 }  // namespace
 
-SpritePtr BrainPhysics_BallArt::Draw(const std::string& key, const BallLook& look) {
-  std::string name = "physics/ball/" + key;
-  if (Sprites::Has(name)) return Sprites::Get(name);  // drawn once per run
+std::vector<unsigned char> BrainPhysics_BallArt::Pixels(const BallLook& look) {
   const int n = kTextureSize;
   const float radius = n / 2.0f - 1.5f;
   std::vector<unsigned char> rgba(static_cast<size_t>(n) * n * 4, 0);
@@ -57,13 +62,13 @@ SpritePtr BrainPhysics_BallArt::Draw(const std::string& key, const BallLook& loo
       for (int s = 0; s < 4; ++s) {
         float sx = px + 0.25f + 0.5f * (s % 2), sy = py + 0.25f + 0.5f * (s / 2);
         float x = (sx - n / 2.0f) / radius, y = (n / 2.0f - sy) / radius;
-        float d = std::hypot(x, y);
+        float d = Hypot(x, y);
         if (d > 1) continue;
         Color c = PatternColor(look, x, y);
         // light from the upper left: darker towards the lower right rim
         float shade = std::clamp(0.25f * (x - y) + 0.35f * d * d, 0.0f, 0.45f);
         c = Mix(c, {0.08f, 0.1f, 0.18f, 1}, shade * 0.6f);
-        float h = std::hypot(x + 0.38f, y - 0.42f);
+        float h = Hypot(x + 0.38f, y - 0.42f);
         if (h < 0.3f) c = Mix(c, {1, 1, 1, 1}, 0.55f * (1 - h / 0.3f));
         if (d > 0.93f) c = Mix(c, {0.1f, 0.12f, 0.2f, 1}, 0.45f);  // outline
         r += c.r;
@@ -79,12 +84,27 @@ SpritePtr BrainPhysics_BallArt::Draw(const std::string& key, const BallLook& loo
       p[3] = static_cast<unsigned char>(cover / 4 * 255 + 0.5f);
     }
   }
-  auto drawn = Sprites::FromPixels(name, n, n, rgba.data());
-  auto sprite = std::make_shared<Sprite>(*drawn);
-  sprite->pixelsPerUnit = static_cast<float>(n);  // one world unit across
-  sprite->name = name;
-  Sprites::Register(name, sprite);
-  return sprite;
+  return rgba;
+}
+
+// Painted when first drawn: the catalogue names every skin, and a screen shows one or two
+// of them (the shop shows the rest).
+SpritePtr BrainPhysics_BallArt::Draw(const std::string& key, const BallLook& look) {
+  std::string name = SpriteName(key);
+  if (Sprites::Has(name)) return Sprites::Get(name);  // drawn once per run
+  const int n = kTextureSize;
+  // one world unit across
+  return PaintAhead::Deferred(name, n, n, static_cast<float>(n), {0.5f, 0.5f},
+                              [look] { return Pixels(look); });
+}
+
+std::string BrainPhysics_BallArt::SpriteName(const std::string& key) {
+  return "physics/ball/" + key;
+}
+
+void BrainPhysics_BallArt::PaintSkinsAhead(const std::vector<std::string>& keys) {
+  Catalogue();  // names the skins, painting none
+  for (const std::string& key : keys) PaintAhead::Request(SpriteName(key));
 }
 
 BallSpriteData BrainPhysics_BallArt::Catalogue() {

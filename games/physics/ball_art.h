@@ -3,6 +3,7 @@
 // at a size that stays crisp on the largest screens. Also the shipped catalogue of skins.
 
 #include <string>
+#include <vector>
 
 #include "games/physics/ball_sprite.h"
 #include "platform/engine/math.h"
@@ -21,8 +22,16 @@ class BrainPhysics_BallArt {
  public:
   static constexpr int kTextureSize = 256;
 
-  // The skin's sprite, registered as "physics/ball/<key>"; one world unit across.
+  // The skin's sprite, registered as "physics/ball/<key>"; one world unit across. Its pixels
+  // are painted when it is first drawn.
   static SpritePtr Draw(const std::string& key, const BallLook& look);
+  // "physics/ball/<key>".
+  static std::string SpriteName(const std::string& key);
+  // The skins of these catalogue keys are painted on a worker, ahead of the level that shows
+  // them.
+  static void PaintSkinsAhead(const std::vector<std::string>& keys);
+  // The skin's RGBA pixels, kTextureSize square, row major.
+  static std::vector<unsigned char> Pixels(const BallLook& look);
   // The shipped skins, in shop order.
   static BallSpriteData Catalogue();
   // The two fallback skins for balls without a usable one.

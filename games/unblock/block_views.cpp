@@ -13,6 +13,7 @@
 #include "games/unblock/game_manager.h"
 #include "platform/engine/templates.h"
 #include "platform/input/pointer_collider_2d.h"
+#include "platform/render/paint_ahead.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/style.h"
 
@@ -285,14 +286,15 @@ std::vector<unsigned char> PaintBlockPixels(int kind, Color face, int pattern) {
   return canvas.TakePixels();
 }
 
-// Painted when first drawn: the shop's catalogue names every face on every shape, and a
-// screen shows a few of them.
+// Painted when first drawn (or ahead): the shop's catalogue names every face on every shape,
+// and a screen shows a few of them.
 SpritePtr PaintBlock(const std::string& name, int kind, Color face, int pattern) {
   const Vec2 cells = CellsOf(kind);
   const int w = static_cast<int>(cells.x * kCellPixels),
             h = static_cast<int>(cells.y * kCellPixels);
-  return Sprites::Deferred(name, w, h, kCellPixels, {0, 0},
-                           [kind, face, pattern] { return PaintBlockPixels(kind, face, pattern); });
+  return PaintAhead::Deferred(name, w, h, kCellPixels, {0, 0}, [kind, face, pattern] {
+    return PaintBlockPixels(kind, face, pattern);
+  });
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ SpritePtr WholeTexture(const std::string& name, SDL_Surface* surface, SpriteBord
 float RoundedCoverage(float px, float py, float w, float h, float r) {
   float qx = std::fabs(px - w / 2) - (w / 2 - r);
   float qy = std::fabs(py - h / 2) - (h / 2 - r);
-  float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  // off the corners one term is zero and the distance is the other, exactly as hypot gives it
+  float outside = qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max(qx, 0.0f) + std::max(qy, 0.0f);
   float dist = outside + std::min(std::max(qx, qy), 0.0f) - r;
   return std::clamp(0.5f - dist, 0.0f, 1.0f);
 }

@@ -9,6 +9,7 @@
 #include "games/blockpuzzle/item_destroy_area.h"
 #include "games/blockpuzzle/ui_ingame_item_helper.h"
 #include "platform/engine/templates.h"
+#include "platform/render/paint_ahead.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -28,8 +29,7 @@ unsigned char Byte(float v) {
 }
 
 // An icon from a painter that gives the colour (with alpha) of each point in [0, 1]^2.
-SpritePtr Paint(const std::string& name, const std::function<Color(float, float)>& paint) {
-  if (Sprites::Has(name)) return Sprites::Get(name);
+std::vector<unsigned char> IconPixels(Color (*paint)(float, float)) {
   std::vector<unsigned char> px(kIcon * kIcon * 4);
   for (int y = 0; y < kIcon; ++y) {
     for (int x = 0; x < kIcon; ++x) {
@@ -51,7 +51,14 @@ SpritePtr Paint(const std::string& name, const std::function<Color(float, float)
       px[i + 3] = Byte(a / 4);
     }
   }
-  return Sprites::FromPixels(name, kIcon, kIcon, px.data());
+  return px;
+}
+
+// Painted when first drawn, or ahead while the hub is up.
+SpritePtr Paint(const std::string& name, Color (*paint)(float, float)) {
+  if (Sprites::Has(name)) return Sprites::Get(name);
+  return PaintAhead::Deferred(name, kIcon, kIcon, 100, {0.5f, 0.5f},
+                              [paint] { return IconPixels(paint); });
 }
 
 Color Clear() {
@@ -218,6 +225,10 @@ ShopItemDataGroup ItemCatalogue() {
     group.emplace_back(look.type, data);
   }
   return group;
+}
+
+void PaintItemIconsAhead() {
+  for (const ItemLook& look : kItems) PaintAhead::Request(ItemIcon(look.type)->name);
 }
 
 void RegisterItemTemplates() {

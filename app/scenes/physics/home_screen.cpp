@@ -2,11 +2,13 @@
 
 #include "analytics/rate_controller.h"
 #include "app/scenes/game_art.h"
+#include "app/scenes/paint_art_ahead.h"
 #include "app/scenes/physics/physics_screens.h"
 #include "app/scenes/scene_kit.h"
 #include "core/back_key.h"
 #include "core/popup_common.h"
 #include "economy/economy_views.h"
+#include "games/physics/ball_art.h"
 #include "games/physics/string_configs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -66,6 +68,12 @@ GameObject* AddHomeScreen(Scene& scene, PhysicsScreens* screens) {
   EconomyViews::AddBalance(screen, {0, 650});
   AddSoundSwitch(screen, {-420, 860}, 130);
   PromotionEntry::Add(screen);
+  // a level shows two skins, the shop every skin (the free ones come first in the catalogue)
+  screen->AddComponent<PaintArtAhead>()->request = [] {
+    std::vector<std::string> keys;
+    for (const auto& [key, ball] : BrainPhysics_BallArt::Catalogue()) keys.push_back(key);
+    BrainPhysics_BallArt::PaintSkinsAhead(keys);
+  };
   return screen;
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <vector>
 
+#include "platform/render/paint_ahead.h"
 #include "platform/render/sprite.h"
 
 namespace physics_scene {
@@ -15,8 +15,7 @@ namespace {
 constexpr int kSize = 128;
 
 // White coverage of `inside` (unit coordinates, y up), 4x supersampled for smooth edges.
-void Paint(const char* name, const std::function<bool(float, float)>& inside) {
-  if (Sprites::Has(name)) return;
+std::vector<unsigned char> Paint(bool (*inside)(float, float)) {
   std::vector<unsigned char> rgba(kSize * kSize * 4, 0);
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
@@ -31,7 +30,13 @@ void Paint(const char* name, const std::function<bool(float, float)>& inside) {
       p[3] = static_cast<unsigned char>(cover * 255 / 16);
     }
   }
-  Sprites::FromPixels(name, kSize, kSize, rgba.data());
+  return rgba;
+}
+
+// Painted when first drawn, or ahead while the hub is up.
+void Register(const char* name, bool (*inside)(float, float)) {
+  if (Sprites::Has(name)) return;
+  PaintAhead::Deferred(name, kSize, kSize, 100, {0.5f, 0.5f}, [inside] { return Paint(inside); });
 }
 
 bool InStar(float u, float v) {
@@ -67,9 +72,14 @@ bool InRays(float u, float v) {
 }  // namespace
 
 void RegisterPhysicsIcons() {
-  Paint(kStarSprite, InStar);
-  Paint(kLockSprite, InLock);
-  Paint(kRaysSprite, InRays);
+  Register(kStarSprite, InStar);
+  Register(kLockSprite, InLock);
+  Register(kRaysSprite, InRays);
+}
+
+void PaintPhysicsIconsAhead() {
+  RegisterPhysicsIcons();
+  for (const char* name : {kStarSprite, kLockSprite, kRaysSprite}) PaintAhead::Request(name);
 }
 
 }  // namespace physics_scene

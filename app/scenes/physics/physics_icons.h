@@ -10,5 +10,7 @@ inline constexpr const char* kRaysSprite = "physics/rays";
 
 // Registers them once; later calls do nothing.
 void RegisterPhysicsIcons();
+// Registers them and has them painted on a worker, ahead of the screens that show them.
+void PaintPhysicsIconsAhead();
 
 }  // namespace physics_scene

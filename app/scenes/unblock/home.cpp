@@ -2,12 +2,15 @@
 
 #include "analytics/button_rate.h"
 #include "app/scenes/game_art.h"
+#include "app/scenes/paint_art_ahead.h"
 #include "app/scenes/unblock/screens.h"
 #include "economy/button_lucky_wheel.h"
 #include "economy/coin_sprite.h"
 #include "economy/economy_views.h"
 #include "games/unblock/button_shop.h"
+#include "games/unblock/face_art.h"
 #include "games/unblock/menu_home.h"
+#include "platform/render/paint_ahead.h"
 #include "promotion/promotion_entry.h"
 
 using namespace Game_UnblockSlide;
@@ -69,6 +72,8 @@ std::unique_ptr<GameObject> BuildMenuHome() {
   game_art::AddUnblockArt(art, 560);
 
   menu->buttonPlay = AddButton(view, "Play", "Play", {620, 180}, UiPalette::danger, {0, -300});
+  // the faces painted ahead for the shop are not kept through the levels
+  menu->buttonPlay->AddOnClick([] { PaintAhead::Drop(); });
   Button* shop = AddButton(view, "Shop", "Blocks", {300, 150}, UiPalette::primary, {-170, -520});
   shop->gameObject()->AddComponent<UnBlock_ButtonShop>();
   Button* wheel = AddButton(view, "Wheel", "Wheel", {300, 150}, UiPalette::purple, {170, -520});
@@ -78,6 +83,12 @@ std::unique_ptr<GameObject> BuildMenuHome() {
   Button* rate = AddLightButton(view, "Rate", "Rate", {200, 150}, {220, -720});
   rate->gameObject()->AddComponent<ButtonRate>();
   PromotionEntry::Add(view);
+  // the face shop shows a preview of every face
+  view->AddComponent<PaintArtAhead>()->request = [] {
+    for (const auto& [key, face] : UnBlock_FaceArt::Catalogue()) {
+      if (SpritePtr preview = face.Preview()) PaintAhead::Request(preview->name);
+    }
+  };
   return root;
 }
 

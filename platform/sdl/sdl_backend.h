@@ -1,13 +1,18 @@
 #pragma once
 // The desktop window: a resizable portrait window, by default the largest 9:16 size that fits
 // the display's usable area, whose game view is letterboxed to keep 9:16 (16:9 in landscape).
-// F11 toggles full screen. Drawn with an accelerated renderer with vsync, else the software
-// one. Mouse and touch feed the one pointer; window close quits.
+// F11 toggles full screen. Drawn with an accelerated renderer with vsync into a view
+// texture; without one (or with SDL's software renderer asked for), drawn on the CPU into a
+// view of our own whose finished frames are copied to the window's surface. Mouse and touch
+// feed the one pointer; window close quits.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/render/rgba_image.h"
+
+class SoftwareView;
 
 class Engine;
 struct SDL_Window;
@@ -43,6 +48,9 @@ class SdlBackend {
   void PollEvents();
   void HandleEvent(const SDL_Event& event);
   void RenderFrame();
+  // Copies the drawn view to the window's surface; `whole` repaints the bars too.
+  void PresentSoftware(bool whole);
+  bool OpenSoftware(std::string& error);
   void UpdateViewport();
   // Window coordinates to game view pixels (y up); false outside the view.
   bool ToView(float windowX, float windowY, float& x, float& y) const;
@@ -50,6 +58,7 @@ class SdlBackend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;
+  std::unique_ptr<SoftwareView> softwareView_;             // instead of renderer_ and target_
   int viewX_ = 0, viewY_ = 0, viewW_ = 540, viewH_ = 960;  // in output pixels
   float pointScale_ = 1;  // output pixels per window point (high-DPI)
   long long activeFinger_ = -1;
@@ -58,6 +67,7 @@ class SdlBackend {
   int drawnOrientation_ = 0;  // the Screen orientation the window was last shaped for
   bool resizedByPlayer_ = false;
   bool repaint_ = true;  // the window must show the view again though the view is unchanged
+  bool presentFailed_ = false;
   int ownWidth_ = 0, ownHeight_ = 0;  // the last size this backend set itself
   std::function<void()> inputSource_;
 };

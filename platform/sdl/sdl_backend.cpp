@@ -376,17 +376,35 @@ void SdlBackend::PresentSoftware(bool whole) {
   SDL_Surface* view = softwareView_->surface();
   if (!view) return;
   SDL_Surface* screen = SDL_GetWindowSurface(window_);  // a new one after a resize
-  SDL_Rect shown{viewX_, viewY_, view->w, view->h};
-  SDL_Rect clipped = shown;  // the blit clips its rectangle
+  whole = whole || screen != shownOn_;
+  shownOn_ = screen;
+  // only what the frame drew changed: the rest of the window still shows the frames before
+  const std::vector<SDL_Rect>* drawn = FrameRenderer::lastDrawnAreas();
+  shownAreas_.clear();
+  if (whole || !drawn) {
+    shownAreas_.push_back({0, 0, view->w, view->h});
+  } else {
+    shownAreas_ = *drawn;
+  }
   bool ok = screen != nullptr;
   if (ok && whole) {
     RenderDevice::CountDrawCalls();
     ok = SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, kBars.r, kBars.g, kBars.b)) == 0;
   }
-  RenderDevice::CountDrawCalls();
-  ok = ok && SDL_BlitSurface(view, nullptr, screen, &clipped) == 0 &&
-       (whole ? SDL_UpdateWindowSurface(window_)
-              : SDL_UpdateWindowSurfaceRects(window_, &shown, 1)) == 0;
+  for (SDL_Rect& area : shownAreas_) {
+    if (!ok) break;
+    SDL_Rect from = area;
+    area.x += viewX_;
+    area.y += viewY_;
+    SDL_Rect to = area;  // the blit clips its rectangle
+    RenderDevice::CountDrawCalls();
+    ok = SDL_BlitSurface(view, &from, screen, &to) == 0;
+  }
+  if (ok && !shownAreas_.empty()) {
+    ok = (whole ? SDL_UpdateWindowSurface(window_)
+                : SDL_UpdateWindowSurfaceRects(window_, shownAreas_.data(),
+                                               static_cast<int>(shownAreas_.size()))) == 0;
+  }
   if (!ok) {
     // shown whole again next frame; said once, not sixty times a second
     repaint_ = true;

@@ -6,9 +6,12 @@
 // view of our own whose finished frames are copied to the window's surface. Mouse and touch
 // feed the one pointer; window close quits.
 
+#include <SDL2/SDL_rect.h>
+
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/rgba_image.h"
 
@@ -18,6 +21,7 @@ class Engine;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 class SdlBackend {
@@ -68,6 +72,8 @@ class SdlBackend {
   bool resizedByPlayer_ = false;
   bool repaint_ = true;  // the window must show the view again though the view is unchanged
   bool presentFailed_ = false;
+  SDL_Surface* shownOn_ = nullptr;  // the window's surface the view was last copied to
+  std::vector<SDL_Rect> shownAreas_;
   int ownWidth_ = 0, ownHeight_ = 0;  // the last size this backend set itself
   std::function<void()> inputSource_;
 };

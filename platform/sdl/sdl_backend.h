@@ -15,9 +15,8 @@
 
 #include "platform/render/rgba_image.h"
 
-class SoftwareView;
-
 class Engine;
+class SoftwareView;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -52,9 +51,10 @@ class SdlBackend {
   void PollEvents();
   void HandleEvent(const SDL_Event& event);
   void RenderFrame();
-  // Copies the drawn view to the window's surface; `whole` repaints the bars too.
-  void PresentSoftware(bool whole);
+  // Draws on the CPU from now on; false with `error` set when the window has no surface.
   bool OpenSoftware(std::string& error);
+  // Copies what the view drew to the window's surface; `whole` copies all and the bars too.
+  void PresentSoftware(bool whole);
   void UpdateViewport();
   // Window coordinates to game view pixels (y up); false outside the view.
   bool ToView(float windowX, float windowY, float& x, float& y) const;

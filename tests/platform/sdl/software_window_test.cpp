@@ -22,7 +22,8 @@ class SoftwareWindowTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     backend.reset();  // the window draws instead
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // over the environment's choice, which may name a display the test has not
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     window = std::make_unique<SdlBackend>();
     std::string error;
     ASSERT_TRUE(window->Open("Software", 600, 960, false, error)) << error;

@@ -1,15 +1,14 @@
 #pragma once
 // The backend without a window: frames are drawn by SDL's software renderer into a surface
-// in memory, so it runs in CI without a display. Input comes from an optional source (an
-// input script) and from events queued on Input directly.
+// in memory (a SoftwareView), so it runs in CI without a display. Input comes from an
+// optional source (an input script) and from events queued on Input directly.
 
 #include <functional>
 
+#include "platform/headless/software_view.h"
 #include "platform/render/rgba_image.h"
 
 class Engine;
-struct SDL_Surface;
-struct SDL_Renderer;
 
 class HeadlessBackend {
  public:
@@ -19,7 +18,7 @@ class HeadlessBackend {
   HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
   // False (logged) when the offscreen surface could not be made.
-  bool ok() const { return renderer_ != nullptr; }
+  bool ok() const { return view_.ok(); }
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -36,8 +35,7 @@ class HeadlessBackend {
 
  private:
   int width_, height_;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SoftwareView view_;
   Engine* engine_ = nullptr;
   std::function<void()> inputSource_;
 };

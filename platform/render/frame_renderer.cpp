@@ -60,6 +60,7 @@ struct Drawn {
   uint64_t generation = 0;
   int width = 0, height = 0;
   std::vector<SDL_Rect> damage;
+  bool partial = false;  // the last frame drew only `damage`
   Backdrop backdrop;
   int drawCalls = 0;
 };
@@ -151,6 +152,10 @@ int FrameRenderer::lastDrawCalls() {
   return State().drawCalls;
 }
 
+const std::vector<SDL_Rect>* FrameRenderer::lastDrawnAreas() {
+  return State().partial ? &State().damage : nullptr;
+}
+
 bool FrameRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   RenderDevice::Bind(renderer);
   RenderDevice::ResetDrawCalls();
@@ -171,6 +176,7 @@ bool FrameRenderer::Render(SDL_Renderer* renderer, int width, int height) {
                     s.generation == RenderDevice::generation() && s.width == width &&
                     s.height == height;
   bool partial = sameTarget && list.Damage(previous, width, height, s.damage);
+  s.partial = partial;
   s.valid = true;
   s.renderer = renderer;
   s.generation = RenderDevice::generation();

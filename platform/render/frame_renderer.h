@@ -5,6 +5,10 @@
 // only the pixels that changed are redrawn, and an unchanged frame not at all, so the
 // target must keep its pixels between frames (or the backend calls Invalidate).
 
+#include <SDL2/SDL_rect.h>
+
+#include <vector>
+
 struct SDL_Renderer;
 
 class FrameRenderer {
@@ -14,6 +18,9 @@ class FrameRenderer {
   static bool Render(SDL_Renderer* renderer, int width, int height);
   // SDL draw calls the last Render made (none for an unchanged frame).
   static int lastDrawCalls();
+  // The areas of the target the last Render drew, all its pixels that changed; nullptr when
+  // it drew the whole target.
+  static const std::vector<SDL_Rect>* lastDrawnAreas();
   // The target lost its pixels (or another one is drawn into): the next frame is drawn whole.
   static void Invalidate();
   // Frees the copy kept of the screen under a change, before a picture as large takes its

@@ -11,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/screen.h"
+#include "platform/headless/software_view.h"
 #include "platform/input/input.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/pixel_format.h"
@@ -18,6 +19,8 @@
 #include "platform/render/screen_capture.h"
 
 namespace {
+
+constexpr SDL_Color kBars{28, 35, 51, 255};  // beside the view when the window is not 9:16
 
 KeyCode FromSdlKey(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) {
@@ -71,6 +74,7 @@ int ButtonIndex(Uint8 sdlButton) {
 
 SdlBackend::~SdlBackend() {
   Detach();
+  softwareView_.reset();
   if (RenderDevice::renderer() == renderer_) RenderDevice::Bind(nullptr);
   if (target_) SDL_DestroyTexture(target_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -129,19 +133,44 @@ bool SdlBackend::Open(const std::string& title, int width, int height, bool fitD
                                 std::to_string(usable.h)
                           : std::string()));
   SDL_SetWindowMinimumSize(window_, 180, 180);
-  renderer_ = SDL_CreateRenderer(
-      window_, -1,
-      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer_) {
-    Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  // SDL's software renderer on the window would draw into a texture, never into pixels our
+  // own blending can write: drawing on the CPU is done in a view of ours instead
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver && SDL_strcasecmp(driver, "software") == 0) {
+    Log::Info("software rendering asked for, drawing in software");
+  } else {
+    renderer_ = SDL_CreateRenderer(
+        window_, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE)) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+      Log::Info("the renderer draws in software, drawing in software");
+    } else if (!renderer_) {
+      Log::Info(std::string("no accelerated renderer (") + SDL_GetError() +
+                "), drawing in software");
+    }
   }
-  if (!renderer_) {
-    error = std::string("cannot make a renderer: ") + SDL_GetError();
-    return false;
-  }
+  if (!renderer_ && !OpenSoftware(error)) return false;
   drawnOrientation_ = static_cast<int>(Screen::orientation());
   UpdateViewport();
+  return true;
+}
+
+bool SdlBackend::OpenSoftware(std::string& error) {
+  // X11 takes our pixels as they are; another renderer's texture behind the window's surface
+  // would add an upload and a draw to every frame (the environment's setting still wins)
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (video && std::strcmp(video, "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  if (!SDL_GetWindowSurface(window_)) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  softwareView_ = std::make_unique<SoftwareView>();
   return true;
 }
 
@@ -164,7 +193,11 @@ void SdlBackend::Detach() {
 
 void SdlBackend::UpdateViewport() {
   int outW = 0, outH = 0, winW = 0, winH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (softwareView_) {
+    SDL_GetWindowSizeInPixels(window_, &outW, &outH);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  }
   SDL_GetWindowSize(window_, &winW, &winH);
   pointScale_ = winW > 0 ? static_cast<float>(outW) / winW : 1;
   bool portrait = Screen::orientation() == ScreenOrientation::Portrait;
@@ -178,13 +211,18 @@ void SdlBackend::UpdateViewport() {
   h = std::max(h, 1);
   viewX_ = (outW - w) / 2;
   viewY_ = (outH - h) / 2;
-  if (w != viewW_ || h != viewH_ || !target_) {
+  bool made = softwareView_ ? softwareView_->ok() : target_ != nullptr;
+  if (w != viewW_ || h != viewH_ || !made) {
     viewW_ = w;
     viewH_ = h;
-    if (target_) SDL_DestroyTexture(target_);
-    target_ = SDL_CreateTexture(renderer_, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target_) Log::Error(std::string("cannot make the view texture: ") + SDL_GetError());
-    FrameRenderer::Invalidate();
+    if (softwareView_) {
+      softwareView_->Resize(w, h);  // logged when it fails; nothing is drawn until it works
+    } else {
+      if (target_) SDL_DestroyTexture(target_);
+      target_ = SDL_CreateTexture(renderer_, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+      if (!target_) Log::Error(std::string("cannot make the view texture: ") + SDL_GetError());
+      FrameRenderer::Invalidate();
+    }
   }
   Screen::SetViewSize(viewW_, viewH_);
 }
@@ -296,7 +334,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
 }
 
 void SdlBackend::RenderFrame() {
-  if (!renderer_) return;
+  if (!renderer_ && !softwareView_) return;
   int orientation = static_cast<int>(Screen::orientation());
   if (drawnOrientation_ != orientation) {
     drawnOrientation_ = orientation;
@@ -307,21 +345,72 @@ void SdlBackend::RenderFrame() {
     SDL_SetWindowSize(window_, h, w);  // turn the window with the game
     UpdateViewport();
   }
-  if (!target_) return;
-  SDL_SetRenderTarget(renderer_, target_);
-  bool drawn = FrameRenderer::Render(renderer_, viewW_, viewH_);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  bool drawn = false;
+  if (softwareView_) {
+    drawn = softwareView_->Render();
+  } else {
+    if (!target_) return;
+    SDL_SetRenderTarget(renderer_, target_);
+    drawn = FrameRenderer::Render(renderer_, viewW_, viewH_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
   // an unchanged frame costs the window nothing either: it keeps showing the last one
   if (!drawn && !repaint_) return;
+  bool whole = repaint_;
   repaint_ = false;
+  if (softwareView_) {
+    PresentSoftware(whole);
+    return;
+  }
   RenderDevice::CountDrawCalls(2);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 28, 35, 51, 255);  // the bars
+  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
   SDL_RenderClear(renderer_);
   SDL_Rect dst{viewX_, viewY_, viewW_, viewH_};
   SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, target_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::PresentSoftware(bool whole) {
+  SDL_Surface* view = softwareView_->surface();
+  if (!view) return;
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);  // a new one after a resize
+  whole = whole || screen != shownOn_;
+  shownOn_ = screen;
+  // only what the frame drew changed: the rest of the window still shows the frames before
+  const std::vector<SDL_Rect>* drawn = FrameRenderer::lastDrawnAreas();
+  shownAreas_.clear();
+  if (whole || !drawn) {
+    shownAreas_.push_back({0, 0, view->w, view->h});
+  } else {
+    shownAreas_ = *drawn;
+  }
+  bool ok = screen != nullptr;
+  if (ok && whole) {
+    RenderDevice::CountDrawCalls();
+    ok = SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, kBars.r, kBars.g, kBars.b)) == 0;
+  }
+  for (SDL_Rect& area : shownAreas_) {
+    if (!ok) break;
+    SDL_Rect from = area;
+    area.x += viewX_;
+    area.y += viewY_;
+    SDL_Rect to = area;  // the blit clips its rectangle
+    RenderDevice::CountDrawCalls();
+    ok = SDL_BlitSurface(view, &from, screen, &to) == 0;
+  }
+  if (ok && !shownAreas_.empty()) {
+    ok = (whole ? SDL_UpdateWindowSurface(window_)
+                : SDL_UpdateWindowSurfaceRects(window_, shownAreas_.data(),
+                                               static_cast<int>(shownAreas_.size()))) == 0;
+  }
+  if (!ok) {
+    // shown whole again next frame; said once, not sixty times a second
+    repaint_ = true;
+    if (!presentFailed_) Log::Error(std::string("cannot show the view: ") + SDL_GetError());
+  }
+  presentFailed_ = !ok;
 }
 
 void SdlBackend::ToggleFullScreen() {
@@ -341,6 +430,7 @@ bool SdlBackend::PlayerSize(int& width, int& height) const {
 }
 
 bool SdlBackend::ReadPixels(RgbaImage& out) {
+  if (softwareView_) return softwareView_->ReadPixels(out);
   if (!renderer_ || !target_) return false;
   out.width = viewW_;
   out.height = viewH_;

@@ -1,18 +1,26 @@
 #pragma once
 // The desktop window: a resizable portrait window, by default the largest 9:16 size that fits
 // the display's usable area, whose game view is letterboxed to keep 9:16 (16:9 in landscape).
-// F11 toggles full screen. Drawn with an accelerated renderer with vsync, else the software
-// one. Mouse and touch feed the one pointer; window close quits.
+// F11 toggles full screen. Drawn with an accelerated renderer with vsync into a view
+// texture; without one (or with SDL's software renderer asked for), drawn on the CPU into a
+// view of our own whose finished frames are copied to the window's surface. Mouse and touch
+// feed the one pointer; window close quits.
+
+#include <SDL2/SDL_rect.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/rgba_image.h"
 
 class Engine;
+class SoftwareView;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 class SdlBackend {
@@ -43,6 +51,10 @@ class SdlBackend {
   void PollEvents();
   void HandleEvent(const SDL_Event& event);
   void RenderFrame();
+  // Draws on the CPU from now on; false with `error` set when the window has no surface.
+  bool OpenSoftware(std::string& error);
+  // Copies what the view drew to the window's surface; `whole` copies all and the bars too.
+  void PresentSoftware(bool whole);
   void UpdateViewport();
   // Window coordinates to game view pixels (y up); false outside the view.
   bool ToView(float windowX, float windowY, float& x, float& y) const;
@@ -50,6 +62,7 @@ class SdlBackend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;
+  std::unique_ptr<SoftwareView> softwareView_;             // instead of renderer_ and target_
   int viewX_ = 0, viewY_ = 0, viewW_ = 540, viewH_ = 960;  // in output pixels
   float pointScale_ = 1;  // output pixels per window point (high-DPI)
   long long activeFinger_ = -1;
@@ -58,6 +71,9 @@ class SdlBackend {
   int drawnOrientation_ = 0;  // the Screen orientation the window was last shaped for
   bool resizedByPlayer_ = false;
   bool repaint_ = true;  // the window must show the view again though the view is unchanged
+  bool presentFailed_ = false;
+  SDL_Surface* shownOn_ = nullptr;  // the window's surface the view was last copied to
+  std::vector<SDL_Rect> shownAreas_;
   int ownWidth_ = 0, ownHeight_ = 0;  // the last size this backend set itself
   std::function<void()> inputSource_;
 };

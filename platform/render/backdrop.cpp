@@ -71,6 +71,7 @@ void Backdrop::Forget() {
   pixels_.reset();
   commands_ = 0;
   lastUnchanged_ = 0;
+  viewCommands_ = 0;
 }
 
 bool Backdrop::Worth(const DrawList& list, size_t unchanged, const std::vector<SDL_Rect>* areas,
@@ -99,8 +100,18 @@ void Backdrop::ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t 
   for (const SDL_Rect& area : *areas) list.ReplayRange(renderer, &area, begin, list.size());
 }
 
-void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchanged,
+void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
                     const std::vector<SDL_Rect>* areas, int width, int height) {
+  const bool exact = DrawExact(renderer, list, previous, areas, width, height);
+  // (a dim blended on the way back rounds a step apart from the renderer's: the view is then
+  // near the frame, not the same)
+  viewCommands_ = exact ? list.size() : 0;
+  viewHash_ = exact ? list.Hash() : 0;
+}
+
+bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
+                         const std::vector<SDL_Rect>* areas, int width, int height) {
+  const size_t unchanged = list.CommonPrefix(previous);
   if (const TurnedImage* picture = list.shownBy()) {
     SDL_Surface* view = RenderDevice::DirectView();
     if (view && view->w == width && view->h == height && picture->width == width &&
@@ -116,7 +127,7 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
         RenderDevice::CountDrawCalls();
       }
       ReplayAreas(renderer, list, list.shownCount(), areas);
-      return;
+      return true;
     }
   }
   // Under a picture opaque over the whole view (a screen fading in, itself a view of memory)
@@ -125,7 +136,7 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
     if (!list.OpaquePicture(i, {0, 0, width, height})) continue;
     Forget();
     ReplayAreas(renderer, list, 0, areas);
-    return;
+    return true;
   }
   SDL_Surface* view = RenderDevice::DirectView();
   if (view && (view->w != width || view->h != height)) view = nullptr;
@@ -161,12 +172,12 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
     // (where the view's pixels are ours, the copy is always read from it: its memory is
     // reused from copy to copy, where textures would be made and freed)
     if (steady && view) {
-      KeepFromView(renderer, view, list, unchanged, unchangedHash, usable);
-      return;
+      KeepFromView(renderer, view, list, previous, unchanged, unchangedHash, usable);
+      return true;
     }
     if (!steady || !Keep(renderer, list, unchanged, unchangedHash, width, height)) {
       ReplayAreas(renderer, list, 0, areas);
-      return;
+      return true;
     }
   }
   unusedFrames_ = 0;
@@ -177,6 +188,7 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   const bool fused = pixels_ && list.TranslucentFillPixels(commands_, dimmed, dim);
   PutBack(renderer, view, areas, fused ? &dim : nullptr, dimmed);
   ReplayAreas(renderer, list, commands_ + (fused ? 1 : 0), areas);
+  return !fused;
 }
 
 void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,
@@ -217,16 +229,35 @@ void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,
 }
 
 void Backdrop::KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
-                            size_t unchanged, uint64_t hash, bool usable) {
+                            const DrawList& previous, size_t unchanged, uint64_t hash,
+                            bool usable) {
   // the copy there is, grown by the commands since: only what they touch is read again
   const bool grown = usable && pixels_;
-  size_t from = 0;
-  if (usable) {
-    PutBack(renderer, view, nullptr);
-    from = commands_;
+  size_t from = grown ? commands_ : 0;
+  // The view shows the last frame, whose first `unchanged` commands these are (a dialog
+  // opening over a screen at rest): it holds them already but where the last frame's later
+  // ones drew, and only there need they be drawn again, when that costs less than the copy
+  // put back and grown.
+  const SDL_Rect whole{0, 0, view->w, view->h};
+  SDL_Rect since = previous.Bounds(unchanged, previous.size());
+  if (since.w <= 0 || !SDL_IntersectRect(&since, &whole, &since)) since = {0, 0, 0, 0};
+  const bool shown = viewCommands_ == previous.size() && viewHash_ == previous.Hash() &&
+                     list.CoveredPixels(0, unchanged, since) <
+                         (usable ? static_cast<int64_t>(whole.w) * whole.h : 0) +
+                             list.CoveredPixels(usable ? commands_ : 0, unchanged, whole);
+  if (shown) {
+    if (since.w > 0) {
+      list.ReplayRange(renderer, &since, 0, unchanged);
+      RenderDevice::DirectView();  // the renderer's queued drawing done
+    }
+  } else {
+    if (usable) {
+      PutBack(renderer, view, nullptr);
+      from = commands_;
+    }
+    list.ReplayRange(renderer, nullptr, from, unchanged);
+    RenderDevice::DirectView();  // the renderer's queued drawing done
   }
-  list.ReplayRange(renderer, nullptr, from, unchanged);
-  RenderDevice::DirectView();  // the renderer's queued drawing done
   if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
   SDL_Rect read{0, 0, view->w, view->h};

@@ -254,6 +254,72 @@ TEST_F(RetainedDrawingTest, AScreenUnderAFadingDimIsPutBackFromTheViewItself) {
   RenderDevice::SetView(renderer, nullptr);
 }
 
+TEST_F(RetainedDrawingTest, AScreenShownInTheViewIsKeptFromItAsItStandsOnlyWhileItShowsIt) {
+  // A dim comes over forty layers in the frame after a button on them changed tint: the
+  // layers under it are kept from the view, which shows them already but where the button
+  // was, and is read as it stands (a scribble far from the button stays, dimmed). Once
+  // another target was drawn into, the view is not known to show them: drawn whole again.
+  struct Case {
+    const char* name;
+    bool otherTargetDrawn;
+    bool scribbleKept;
+  };
+  for (const Case& c : {Case{"the view shows the last frame", false, true},
+                        Case{"another target drawn since", true, false}}) {
+    SCOPED_TRACE(c.name);
+    RenderDevice::SetView(renderer, surface);
+    GameObject* canvas = MakeCanvas();
+    for (int i = 0; i < 40; ++i)
+      MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
+    Image* button = MakeImage(canvas, {-100, 0}, {100, 100}, kRed);
+    Image* dim = MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0});
+    dim->SetEnabled(false);
+    ASSERT_TRUE(Render());
+    EXPECT_FALSE(Render());
+    button->color = {0.9f, 0, 0, 1};  // pressed
+    ASSERT_TRUE(Render());
+
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, kDrawPixelFormat);
+    SDL_Renderer* otherRenderer = SDL_CreateSoftwareRenderer(other);
+    if (c.otherTargetDrawn) {
+      ASSERT_TRUE(FrameRenderer::Render(otherRenderer, 540, 960));
+    }
+    constexpr Uint32 kScribble = 0xff123456;
+    Pixel(10, 10) = kScribble;
+    button->color = {0.8f, 0, 0, 1};
+    dim->SetEnabled(true);
+    dim->color.a = 0.1f;
+    ASSERT_TRUE(Render());
+    EXPECT_EQ(Pixel(10, 10) != Pixel(12, 10), c.scribbleKept);
+    EXPECT_NE(Pixel(10, 10), kScribble);  // the dim is over it all the same
+
+    // the frame after, from the copy, shows what a frame drawn whole from nothing does where
+    // the button was and beside it (the dim blended on the way back a step apart at most)
+    dim->color.a = 0.2f;
+    ASSERT_TRUE(Render());
+    const Uint32 besideButton = Pixel(100, 480), onButton = Pixel(220, 480);
+    FrameRenderer::Invalidate();
+    ASSERT_TRUE(Render());
+    auto apart = [](Uint32 x, Uint32 y) {
+      int worst = 0;
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((x >> shift) & 0xff) -
+                                         static_cast<int>((y >> shift) & 0xff)));
+      return worst;
+    };
+    EXPECT_LE(apart(Pixel(100, 480), besideButton), 2);
+    EXPECT_LE(apart(Pixel(220, 480), onButton), 2);
+    EXPECT_GT(apart(Pixel(220, 480), Pixel(100, 480)), 20);  // the button shows
+
+    SDL_DestroyRenderer(otherRenderer);
+    SDL_FreeSurface(other);
+    RenderDevice::Bind(renderer);
+    RenderDevice::SetView(renderer, nullptr);
+    FrameRenderer::Invalidate();
+    DestroyImmediate(canvas);
+  }
+}
+
 TEST(DrawListCover, ATranslucentFillUnderAnOpaqueOneIsDrawnOnlyWhereItShows) {
   // a panel's shadow under its face, the face with edges off whole pixels (the software
   // renderer truncates them), and a translucent strip between them: the same pixels as the
@@ -332,9 +398,9 @@ TEST(DrawListCover, AnOpaqueFillUnderAnotherIsDrawnOnlyWhereItShows) {
     const SDL_Rect clip{0, 0, 300, 120};
     DrawList list;
     list.Fill({0, 0, 300, 400}, {30, 120, 200, 255});
-    list.Fill({40, 50, 200, 200}, {250, 250, 250, 255});   // the face
-    list.Fill({60, 70, 100, 30}, {255, 0, 0, 120});        // a translucent mark on it
-    list.Fill({50, 230, 60, 60}, {0, 200, 0, 255});        // an opaque one over its edge
+    list.Fill({40, 50, 200, 200}, {250, 250, 250, 255});  // the face
+    list.Fill({60, 70, 100, 30}, {255, 0, 0, 120});       // a translucent mark on it
+    list.Fill({50, 230, 60, 60}, {0, 200, 0, 255});       // an opaque one over its edge
     if (c.clipped) list.SetClip(&clip);
     list.Fill(c.cover, {90, 90, 90, 255});
     list.SetClip(nullptr);
@@ -343,8 +409,7 @@ TEST(DrawListCover, AnOpaqueFillUnderAnotherIsDrawnOnlyWhereItShows) {
     SDL_Renderer* plain = SDL_CreateSoftwareRenderer(reference);
     auto fill = [&](SDL_FRect r, SDL_Color color, const SDL_Rect* within) {
       SDL_RenderSetClipRect(plain, within);
-      SDL_SetRenderDrawBlendMode(plain,
-                                 color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawBlendMode(plain, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(plain, color.r, color.g, color.b, color.a);
       SDL_RenderFillRectF(plain, &r);
     };

@@ -68,7 +68,7 @@ uint32_t* Row(SDL_Surface* view, int y) {
 void Backdrop::Forget() {
   if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
-  pixels_.reset();
+  pixels_ = Texels();
   commands_ = 0;
   lastUnchanged_ = 0;
   viewCommands_ = 0;
@@ -88,7 +88,7 @@ bool Backdrop::Worth(const DrawList& list, size_t unchanged, const std::vector<S
 }
 
 void Backdrop::Unused() {
-  if ((texture_ || pixels_) && ++unusedFrames_ > kUnusedFrames) Forget();
+  if ((texture_ || !pixels_.empty()) && ++unusedFrames_ > kUnusedFrames) Forget();
 }
 
 void Backdrop::ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t begin,
@@ -148,7 +148,8 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
   }
   const bool fromView = view && (!areas || 2 * damaged >= static_cast<int64_t>(width) * height);
   const bool current = width_ == width && height_ == height &&
-                       generation_ == RenderDevice::generation() && (texture_ || (pixels_ && view));
+                       generation_ == RenderDevice::generation() &&
+                       (texture_ || (!pixels_.empty() && view));
   const bool usable =
       current && commands_ > 0 && commands_ <= list.size() && list.PrefixHash(commands_) == hash_;
   // A copy is made once the same commands have stayed unchanged under a change for a few
@@ -185,7 +186,7 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
   // over the view rather than two.
   SDL_Color dim{};
   SDL_Rect dimmed{};
-  const bool fused = pixels_ && list.TranslucentFillPixels(commands_, dimmed, dim);
+  const bool fused = !pixels_.empty() && list.TranslucentFillPixels(commands_, dimmed, dim);
   PutBack(renderer, view, areas, fused ? &dim : nullptr, dimmed);
   ReplayAreas(renderer, list, commands_ + (fused ? 1 : 0), areas);
   return !fused;
@@ -195,7 +196,7 @@ void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,
                        const std::vector<SDL_Rect>* areas, const SDL_Color* dim,
                        const SDL_Rect& dimmed) {
   const std::vector<SDL_Rect> whole{{0, 0, width_, height_}};
-  if (pixels_) {
+  if (!pixels_.empty()) {
     for (const SDL_Rect& area : areas ? *areas : whole) {
       SDL_Rect under{0, 0, 0, 0};  // the part of the area under the dim
       if (dim && !SDL_IntersectRect(&area, &dimmed, &under)) under = {0, 0, 0, 0};
@@ -232,7 +233,7 @@ void Backdrop::KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const Dra
                             const DrawList& previous, size_t unchanged, uint64_t hash,
                             bool usable) {
   // the copy there is, grown by the commands since: only what they touch is read again
-  const bool grown = usable && pixels_;
+  const bool grown = usable && !pixels_.empty();
   size_t from = grown ? commands_ : 0;
   // The view shows the last frame, whose first `unchanged` commands these are (a dialog
   // opening over a screen at rest): it holds them already but where the last frame's later
@@ -264,9 +265,11 @@ void Backdrop::KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const Dra
   if (grown) {
     const SDL_Rect touched = list.Bounds(from, unchanged);
     if (!SDL_IntersectRect(&touched, &read, &read)) read = {0, 0, 0, 0};
-  } else if (!pixels_ || width_ != view->w || height_ != view->h) {
-    // (not value-initialised: every pixel is written next, and a view of zeros costs a pass)
-    pixels_.reset(new uint32_t[static_cast<size_t>(view->w) * view->h]);
+  } else if (pixels_.empty() || width_ != view->w || height_ != view->h) {
+    // (left unset: every pixel is written next; in huge pages where there are some, whose
+    // few faults cost far less than a view's worth of small ones on the opening frame)
+    pixels_ = Texels();
+    pixels_.resize(static_cast<size_t>(view->w) * view->h);
   }
   generation_ = RenderDevice::generation();
   width_ = view->w;
@@ -293,7 +296,7 @@ bool Backdrop::Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchang
     width_ = width;
     height_ = height;
   }
-  pixels_.reset();
+  pixels_ = Texels();
   commands_ = 0;
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, texture_) != 0) return false;

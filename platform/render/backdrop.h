@@ -11,8 +11,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
+
+#include "platform/render/turned_quads.h"
 
 class DrawList;
 
@@ -53,7 +54,7 @@ class Backdrop {
                    const std::vector<SDL_Rect>* areas) const;
 
   SDL_Texture* texture_ = nullptr;
-  std::unique_ptr<uint32_t[]> pixels_;  // or the copy is in memory, read from the view
+  Texels pixels_;  // or the copy is in memory, read from the view
   uint64_t generation_ = 0;
   int width_ = 0, height_ = 0;
   size_t commands_ = 0;  // the copy shows the first `commands_` commands drawn

@@ -168,7 +168,12 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
       Worth(list, unchanged, areas, width, height, fromView ? kWorthLayersFromView : kWorthLayers);
   lastUnchanged_ = unchanged;
   lastUnchangedHash_ = unchangedHash;
-  if (!usable || (steady && unchanged > commands_)) {
+  // (a copy in memory grown by a few commands where they touch, and then put back as it is
+  // every frame: one pass over the view with a dim on the way, not a put back, the commands
+  // drawn and the dim blended in passes of their own)
+  const bool grownInPlace = steady && usable && view && unchanged > commands_ &&
+                            GrowInPlace(renderer, view, list, unchanged, unchangedHash, areas);
+  if (!grownInPlace && (!usable || (steady && unchanged > commands_))) {
     if (!usable) Unused();
     // (where the view's pixels are ours, the copy is always read from it: its memory is
     // reused from copy to copy, where textures would be made and freed)
@@ -227,6 +232,39 @@ void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,
     SDL_RenderCopy(renderer, texture_, &area, &area);
     RenderDevice::CountDrawCalls();
   }
+}
+
+bool Backdrop::GrowInPlace(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
+                           size_t unchanged, uint64_t hash, const std::vector<SDL_Rect>* areas) {
+  if (pixels_.empty()) return false;
+  const SDL_Rect whole{0, 0, view->w, view->h};
+  SDL_Rect touched = list.Bounds(commands_, unchanged);
+  if (touched.w <= 0 || !SDL_IntersectRect(&touched, &whole, &touched)) touched = {0, 0, 0, 0};
+  if (2 * static_cast<int64_t>(touched.w) * touched.h > static_cast<int64_t>(whole.w) * whole.h)
+    return false;  // most of the view: read from it whole
+  if (touched.w > 0 && areas) {
+    // what it leaves in the view must be drawn over in this frame
+    bool within = false;
+    for (const SDL_Rect& area : *areas) {
+      SDL_Rect both;
+      within = within || (SDL_IntersectRect(&touched, &area, &both) && both.x == touched.x &&
+                          both.y == touched.y && both.w == touched.w && both.h == touched.h);
+    }
+    if (!within) return false;
+  }
+  if (touched.w > 0) {
+    const std::vector<SDL_Rect> there{touched};
+    PutBack(renderer, view, &there);
+    list.ReplayRange(renderer, &touched, commands_, unchanged);
+    RenderDevice::DirectView();  // the renderer's queued drawing done
+    for (int y = touched.y; y < touched.y + touched.h; ++y) {
+      std::copy_n(Row(view, y) + touched.x, touched.w,
+                  &pixels_[static_cast<size_t>(y) * width_ + touched.x]);
+    }
+  }
+  commands_ = unchanged;
+  hash_ = hash;
+  return true;
 }
 
 void Backdrop::KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,

@@ -41,6 +41,12 @@ class Backdrop {
   // it and nothing since), they are drawn only where its later commands drew.
   void KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
                     const DrawList& previous, size_t unchanged, uint64_t hash, bool usable);
+  // Grows the copy in memory by the commands from `commands_` to `unchanged`, drawn in the
+  // view over the copy put back where they touch and read again there; the caller puts the
+  // copy back over `areas` next. False (nothing done) where they touch most of the view, or
+  // pixels outside `areas`, which this frame would leave wrong.
+  bool GrowInPlace(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
+                   size_t unchanged, uint64_t hash, const std::vector<SDL_Rect>* areas);
   // Puts the copy back over `areas` (nullptr: the whole view), with `dim` blended over its
   // pixels `dimmed` on the way when not null (the copy in memory only).
   void PutBack(SDL_Renderer* renderer, SDL_Surface* view, const std::vector<SDL_Rect>* areas,

@@ -320,6 +320,58 @@ TEST_F(RetainedDrawingTest, AScreenShownInTheViewIsKeptFromItAsItStandsOnlyWhile
   }
 }
 
+TEST_F(RetainedDrawingTest, ACopyGrownByAButtonThatSettledShowsWhatTheFrameDrawnWholeDoes) {
+  // Forty layers and a button whose tint animates under a dim fading in: the layers are
+  // kept. The button settles; the copy grows by it where it lies (the dim, changing all
+  // over, put back with it in one pass), or, where only a square far from it changes under
+  // a still dim, is made again whole: grown where it lies, the button would lose the dim.
+  struct Case {
+    const char* name;
+    bool dimFades;
+  };
+  for (const Case& c :
+       {Case{"the dim fading in", true}, Case{"a square moving, the dim still", false}}) {
+    SCOPED_TRACE(c.name);
+    RenderDevice::SetView(renderer, surface);
+    GameObject* canvas = MakeCanvas();
+    for (int i = 0; i < 40; ++i)
+      MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
+    Image* button = MakeImage(canvas, {-100, 0}, {100, 100}, kRed);
+    Image* square = MakeImage(canvas, {300, 600}, {40, 40}, {0, 0, 1, 1});
+    Image* dim = MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.05f});
+    int frame = 0;
+    auto step = [&](bool buttonChanges, bool dimFades, bool squareMoves) {
+      ++frame;
+      if (buttonChanges) button->color = {1.0f - 0.01f * static_cast<float>(frame % 10), 0, 0, 1};
+      if (dimFades) dim->color.a = 0.05f + 0.01f * static_cast<float>(frame % 20);
+      if (squareMoves)
+        square->GetComponent<RectTransform>()->anchoredPosition = {
+            300, 600 + 10.0f * static_cast<float>(frame % 2)};
+      EXPECT_TRUE(Render());
+    };
+    ASSERT_TRUE(Render());
+    for (int i = 0; i < 4; ++i) step(true, true, false);  // the layers kept from the view
+    for (int i = 0; i < 10; ++i) step(false, c.dimFades, !c.dimFades);
+    if (c.dimFades) EXPECT_LT(FrameRenderer::lastDrawCalls(), 5);  // the copy, the square
+    const Uint32 onButton = Pixel(220, 480), besideButton = Pixel(100, 480);
+    FrameRenderer::Invalidate();
+    ASSERT_TRUE(Render());
+    auto apart = [](Uint32 x, Uint32 y) {
+      int worst = 0;
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((x >> shift) & 0xff) -
+                                         static_cast<int>((y >> shift) & 0xff)));
+      return worst;
+    };
+    // (the dim blended on the way back rounds a step apart from the renderer's fill)
+    EXPECT_LE(apart(Pixel(220, 480), onButton), 2);
+    EXPECT_LE(apart(Pixel(100, 480), besideButton), 2);
+    RenderDevice::SetView(renderer, nullptr);
+    FrameRenderer::Invalidate();
+    DestroyImmediate(canvas);
+  }
+}
+
 TEST(DrawListCover, ATranslucentFillUnderAnOpaqueOneIsDrawnOnlyWhereItShows) {
   // a panel's shadow under its face, the face with edges off whole pixels (the software
   // renderer truncates them), and a translucent strip between them: the same pixels as the

@@ -102,9 +102,12 @@ void Backdrop::ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t 
 
 void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
                     const std::vector<SDL_Rect>* areas, int width, int height) {
-  const bool exact = DrawExact(renderer, list, previous, areas, width, height);
+  // (drawn over some areas only, the view is the frame where it showed the last one)
+  const bool shownBefore =
+      !areas || (viewCommands_ == previous.size() && viewHash_ == previous.Hash());
   // (a dim blended on the way back rounds a step apart from the renderer's: the view is then
   // near the frame, not the same)
+  const bool exact = DrawExact(renderer, list, previous, areas, width, height) && shownBefore;
   viewCommands_ = exact ? list.size() : 0;
   viewHash_ = exact ? list.Hash() : 0;
 }
@@ -127,6 +130,8 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
         RenderDevice::CountDrawCalls();
       }
       ReplayAreas(renderer, list, list.shownCount(), areas);
+      // (the same colours; its alpha made opaque where the blender's fell a step short, which
+      // in an opaque view shows nowhere)
       return true;
     }
   }

@@ -320,6 +320,37 @@ TEST_F(RetainedDrawingTest, AScreenShownInTheViewIsKeptFromItAsItStandsOnlyWhile
   }
 }
 
+TEST_F(RetainedDrawingTest, AViewLeftNearTheFrameByADimPutBackIsNotTakenForTheScreen) {
+  // A dim fading in over forty layers goes back with the copy of them, a step apart from the
+  // renderer's blending. It holds still, and a square over it moves: the copy grows by the
+  // dim, drawn again over the copy, not read from the view, which holds the dim only nearly.
+  // The frames after show what a frame drawn whole does.
+  RenderDevice::SetView(renderer, surface);
+  GameObject* canvas = MakeCanvas();
+  for (int i = 0; i < 40; ++i) MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
+  Image* dim = MakeImage(canvas, {0, 0}, {1080, 1920}, {0.2f, 0.1f, 0.3f, 0.05f});
+  Image* square = MakeImage(canvas, {300, 600}, {40, 40}, {0, 0, 1, 1});
+  ASSERT_TRUE(Render());
+  for (int frame = 1; frame <= 8; ++frame) {
+    dim->color.a = 0.05f + 0.03f * static_cast<float>(frame);
+    ASSERT_TRUE(Render());
+  }
+  for (int frame = 1; frame <= 12; ++frame) {
+    square->GetComponent<RectTransform>()->anchoredPosition = {
+        300, 600 + 10.0f * static_cast<float>(frame % 2)};
+    ASSERT_TRUE(Render());
+  }
+  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+  const std::vector<Uint32> drawn(pixels, pixels + 540 * 960);
+  FrameRenderer::Invalidate();
+  ASSERT_TRUE(Render());
+  int differing = 0;
+  for (size_t i = 0; i < drawn.size(); ++i)
+    differing += (drawn[i] & 0xffffff) != (pixels[i] & 0xffffff);
+  EXPECT_EQ(differing, 0);
+  RenderDevice::SetView(renderer, nullptr);
+}
+
 TEST_F(RetainedDrawingTest, ACopyGrownByAButtonThatSettledShowsWhatTheFrameDrawnWholeDoes) {
   // Forty layers and a button whose tint animates under a dim fading in: the layers are
   // kept. The button settles; the copy grows by it where it lies (the dim, changing all

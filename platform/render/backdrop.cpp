@@ -68,9 +68,10 @@ uint32_t* Row(SDL_Surface* view, int y) {
 void Backdrop::Forget() {
   if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
-  pixels_.reset();
+  pixels_ = Texels();
   commands_ = 0;
   lastUnchanged_ = 0;
+  viewCommands_ = 0;
 }
 
 bool Backdrop::Worth(const DrawList& list, size_t unchanged, const std::vector<SDL_Rect>* areas,
@@ -87,7 +88,7 @@ bool Backdrop::Worth(const DrawList& list, size_t unchanged, const std::vector<S
 }
 
 void Backdrop::Unused() {
-  if ((texture_ || pixels_) && ++unusedFrames_ > kUnusedFrames) Forget();
+  if ((texture_ || !pixels_.empty()) && ++unusedFrames_ > kUnusedFrames) Forget();
 }
 
 void Backdrop::ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t begin,
@@ -99,8 +100,21 @@ void Backdrop::ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t 
   for (const SDL_Rect& area : *areas) list.ReplayRange(renderer, &area, begin, list.size());
 }
 
-void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchanged,
+void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
                     const std::vector<SDL_Rect>* areas, int width, int height) {
+  // (drawn over some areas only, the view is the frame where it showed the last one)
+  const bool shownBefore =
+      !areas || (viewCommands_ == previous.size() && viewHash_ == previous.Hash());
+  // (a dim blended on the way back rounds a step apart from the renderer's: the view is then
+  // near the frame, not the same)
+  const bool exact = DrawExact(renderer, list, previous, areas, width, height) && shownBefore;
+  viewCommands_ = exact ? list.size() : 0;
+  viewHash_ = exact ? list.Hash() : 0;
+}
+
+bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
+                         const std::vector<SDL_Rect>* areas, int width, int height) {
+  const size_t unchanged = list.CommonPrefix(previous);
   if (const TurnedImage* picture = list.shownBy()) {
     SDL_Surface* view = RenderDevice::DirectView();
     if (view && view->w == width && view->h == height && picture->width == width &&
@@ -116,7 +130,9 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
         RenderDevice::CountDrawCalls();
       }
       ReplayAreas(renderer, list, list.shownCount(), areas);
-      return;
+      // (the same colours; its alpha made opaque where the blender's fell a step short, which
+      // in an opaque view shows nowhere)
+      return true;
     }
   }
   // Under a picture opaque over the whole view (a screen fading in, itself a view of memory)
@@ -125,7 +141,7 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
     if (!list.OpaquePicture(i, {0, 0, width, height})) continue;
     Forget();
     ReplayAreas(renderer, list, 0, areas);
-    return;
+    return true;
   }
   SDL_Surface* view = RenderDevice::DirectView();
   if (view && (view->w != width || view->h != height)) view = nullptr;
@@ -137,7 +153,8 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   }
   const bool fromView = view && (!areas || 2 * damaged >= static_cast<int64_t>(width) * height);
   const bool current = width_ == width && height_ == height &&
-                       generation_ == RenderDevice::generation() && (texture_ || (pixels_ && view));
+                       generation_ == RenderDevice::generation() &&
+                       (texture_ || (!pixels_.empty() && view));
   const bool usable =
       current && commands_ > 0 && commands_ <= list.size() && list.PrefixHash(commands_) == hash_;
   // A copy is made once the same commands have stayed unchanged under a change for a few
@@ -156,17 +173,22 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
       Worth(list, unchanged, areas, width, height, fromView ? kWorthLayersFromView : kWorthLayers);
   lastUnchanged_ = unchanged;
   lastUnchangedHash_ = unchangedHash;
-  if (!usable || (steady && unchanged > commands_)) {
+  // (a copy in memory grown by a few commands where they touch, and then put back as it is
+  // every frame: one pass over the view with a dim on the way, not a put back, the commands
+  // drawn and the dim blended in passes of their own)
+  const bool grownInPlace = steady && usable && view && unchanged > commands_ &&
+                            GrowInPlace(renderer, view, list, unchanged, unchangedHash, areas);
+  if (!grownInPlace && (!usable || (steady && unchanged > commands_))) {
     if (!usable) Unused();
     // (where the view's pixels are ours, the copy is always read from it: its memory is
     // reused from copy to copy, where textures would be made and freed)
     if (steady && view) {
-      KeepFromView(renderer, view, list, unchanged, unchangedHash, usable);
-      return;
+      KeepFromView(renderer, view, list, previous, unchanged, unchangedHash, usable);
+      return true;
     }
     if (!steady || !Keep(renderer, list, unchanged, unchangedHash, width, height)) {
       ReplayAreas(renderer, list, 0, areas);
-      return;
+      return true;
     }
   }
   unusedFrames_ = 0;
@@ -174,16 +196,17 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   // over the view rather than two.
   SDL_Color dim{};
   SDL_Rect dimmed{};
-  const bool fused = pixels_ && list.TranslucentFillPixels(commands_, dimmed, dim);
+  const bool fused = !pixels_.empty() && list.TranslucentFillPixels(commands_, dimmed, dim);
   PutBack(renderer, view, areas, fused ? &dim : nullptr, dimmed);
   ReplayAreas(renderer, list, commands_ + (fused ? 1 : 0), areas);
+  return !fused;
 }
 
 void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,
                        const std::vector<SDL_Rect>* areas, const SDL_Color* dim,
                        const SDL_Rect& dimmed) {
   const std::vector<SDL_Rect> whole{{0, 0, width_, height_}};
-  if (pixels_) {
+  if (!pixels_.empty()) {
     for (const SDL_Rect& area : areas ? *areas : whole) {
       SDL_Rect under{0, 0, 0, 0};  // the part of the area under the dim
       if (dim && !SDL_IntersectRect(&area, &dimmed, &under)) under = {0, 0, 0, 0};
@@ -216,26 +239,80 @@ void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,
   }
 }
 
-void Backdrop::KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
-                            size_t unchanged, uint64_t hash, bool usable) {
-  // the copy there is, grown by the commands since: only what they touch is read again
-  const bool grown = usable && pixels_;
-  size_t from = 0;
-  if (usable) {
-    PutBack(renderer, view, nullptr);
-    from = commands_;
+bool Backdrop::GrowInPlace(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
+                           size_t unchanged, uint64_t hash, const std::vector<SDL_Rect>* areas) {
+  if (pixels_.empty()) return false;
+  const SDL_Rect whole{0, 0, view->w, view->h};
+  SDL_Rect touched = list.Bounds(commands_, unchanged);
+  if (touched.w <= 0 || !SDL_IntersectRect(&touched, &whole, &touched)) touched = {0, 0, 0, 0};
+  if (2 * static_cast<int64_t>(touched.w) * touched.h > static_cast<int64_t>(whole.w) * whole.h)
+    return false;  // most of the view: read from it whole
+  if (touched.w > 0 && areas) {
+    // what it leaves in the view must be drawn over in this frame
+    bool within = false;
+    for (const SDL_Rect& area : *areas) {
+      SDL_Rect both;
+      within = within || (SDL_IntersectRect(&touched, &area, &both) && both.x == touched.x &&
+                          both.y == touched.y && both.w == touched.w && both.h == touched.h);
+    }
+    if (!within) return false;
   }
-  list.ReplayRange(renderer, nullptr, from, unchanged);
-  RenderDevice::DirectView();  // the renderer's queued drawing done
+  if (touched.w > 0) {
+    const std::vector<SDL_Rect> there{touched};
+    PutBack(renderer, view, &there);
+    list.ReplayRange(renderer, &touched, commands_, unchanged);
+    RenderDevice::DirectView();  // the renderer's queued drawing done
+    for (int y = touched.y; y < touched.y + touched.h; ++y) {
+      std::copy_n(Row(view, y) + touched.x, touched.w,
+                  &pixels_[static_cast<size_t>(y) * width_ + touched.x]);
+    }
+  }
+  commands_ = unchanged;
+  hash_ = hash;
+  return true;
+}
+
+void Backdrop::KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
+                            const DrawList& previous, size_t unchanged, uint64_t hash,
+                            bool usable) {
+  // the copy there is, grown by the commands since: only what they touch is read again
+  const bool grown = usable && !pixels_.empty();
+  size_t from = grown ? commands_ : 0;
+  // The view shows the last frame, whose first `unchanged` commands these are (a dialog
+  // opening over a screen at rest): it holds them already but where the last frame's later
+  // ones drew, and only there need they be drawn again, when that costs less than the copy
+  // put back and grown.
+  const SDL_Rect whole{0, 0, view->w, view->h};
+  SDL_Rect since = previous.Bounds(unchanged, previous.size());
+  if (since.w <= 0 || !SDL_IntersectRect(&since, &whole, &since)) since = {0, 0, 0, 0};
+  const bool shown = viewCommands_ == previous.size() && viewHash_ == previous.Hash() &&
+                     list.CoveredPixels(0, unchanged, since) <
+                         (usable ? static_cast<int64_t>(whole.w) * whole.h : 0) +
+                             list.CoveredPixels(usable ? commands_ : 0, unchanged, whole);
+  if (shown) {
+    if (since.w > 0) {
+      list.ReplayRange(renderer, &since, 0, unchanged);
+      RenderDevice::DirectView();  // the renderer's queued drawing done
+    }
+  } else {
+    if (usable) {
+      PutBack(renderer, view, nullptr);
+      from = commands_;
+    }
+    list.ReplayRange(renderer, nullptr, from, unchanged);
+    RenderDevice::DirectView();  // the renderer's queued drawing done
+  }
   if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
   SDL_Rect read{0, 0, view->w, view->h};
   if (grown) {
     const SDL_Rect touched = list.Bounds(from, unchanged);
     if (!SDL_IntersectRect(&touched, &read, &read)) read = {0, 0, 0, 0};
-  } else if (!pixels_ || width_ != view->w || height_ != view->h) {
-    // (not value-initialised: every pixel is written next, and a view of zeros costs a pass)
-    pixels_.reset(new uint32_t[static_cast<size_t>(view->w) * view->h]);
+  } else if (pixels_.empty() || width_ != view->w || height_ != view->h) {
+    // (left unset: every pixel is written next; in huge pages where there are some, whose
+    // few faults cost far less than a view's worth of small ones on the opening frame)
+    pixels_ = Texels();
+    pixels_.resize(static_cast<size_t>(view->w) * view->h);
   }
   generation_ = RenderDevice::generation();
   width_ = view->w;
@@ -262,7 +339,7 @@ bool Backdrop::Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchang
     width_ = width;
     height_ = height;
   }
-  pixels_.reset();
+  pixels_ = Texels();
   commands_ = 0;
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, texture_) != 0) return false;

@@ -11,28 +11,42 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
+
+#include "platform/render/turned_quads.h"
 
 class DrawList;
 
 class Backdrop {
  public:
-  // Draws `areas` (nullptr: the whole view) of `list`, whose first `unchanged` commands are
-  // the same as the last frame's.
-  void Draw(SDL_Renderer* renderer, const DrawList& list, size_t unchanged,
+  // Draws `areas` (nullptr: the whole view) of `list`, over the view showing `previous`, the
+  // last frame's list, but where `areas` lie.
+  void Draw(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
             const std::vector<SDL_Rect>* areas, int width, int height);
   // A frame that drew nothing: a copy unused for a while goes, it is a whole view of memory.
   void Unused();
-  // Drops the copy (its renderer is going).
+  // Drops the copy (its renderer is going). The view no longer holds the last frame either.
   void Forget();
+  // The view no longer holds the last frame drawn (another target, a new size, drawing of
+  // someone else's): a copy is not read from it unless drawn there again first.
+  void ViewChanged() { viewCommands_ = 0; }
 
  private:
+  // Draw's work; false when the view holds only nearly the frame's pixels.
+  bool DrawExact(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
+                 const std::vector<SDL_Rect>* areas, int width, int height);
   // Draws the first `unchanged` commands into the view, whose pixels the backend owns (from
   // the `usable` copy on), keeps them in memory, and draws the rest: a copy for the price of
-  // one plain copy of the view.
+  // one plain copy of the view. Where the view still shows `previous` (the frame before drew
+  // it and nothing since), they are drawn only where its later commands drew.
   void KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
-                    size_t unchanged, uint64_t hash, bool usable);
+                    const DrawList& previous, size_t unchanged, uint64_t hash, bool usable);
+  // Grows the copy in memory by the commands from `commands_` to `unchanged`, drawn in the
+  // view over the copy put back where they touch and read again there; the caller puts the
+  // copy back over `areas` next. False (nothing done) where they touch most of the view, or
+  // pixels outside `areas`, which this frame would leave wrong.
+  bool GrowInPlace(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
+                   size_t unchanged, uint64_t hash, const std::vector<SDL_Rect>* areas);
   // Puts the copy back over `areas` (nullptr: the whole view), with `dim` blended over its
   // pixels `dimmed` on the way when not null (the copy in memory only).
   void PutBack(SDL_Renderer* renderer, SDL_Surface* view, const std::vector<SDL_Rect>* areas,
@@ -46,7 +60,7 @@ class Backdrop {
                    const std::vector<SDL_Rect>* areas) const;
 
   SDL_Texture* texture_ = nullptr;
-  std::unique_ptr<uint32_t[]> pixels_;  // or the copy is in memory, read from the view
+  Texels pixels_;  // or the copy is in memory, read from the view
   uint64_t generation_ = 0;
   int width_ = 0, height_ = 0;
   size_t commands_ = 0;  // the copy shows the first `commands_` commands drawn
@@ -55,4 +69,8 @@ class Backdrop {
   uint64_t lastUnchangedHash_ = 0;
   int steadyFrames_ = 0;
   int unusedFrames_ = 0;
+  // What the view shows: a list of `viewCommands_` commands of hash `viewHash_` (0: not
+  // known), the last drawn.
+  size_t viewCommands_ = 0;
+  uint64_t viewHash_ = 0;
 };

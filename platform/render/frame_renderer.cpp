@@ -175,6 +175,7 @@ bool FrameRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   bool sameTarget = s.valid && s.renderer == renderer &&
                     s.generation == RenderDevice::generation() && s.width == width &&
                     s.height == height;
+  if (!sameTarget) s.backdrop.ViewChanged();
   bool partial = sameTarget && list.Damage(previous, width, height, s.damage);
   s.partial = partial;
   s.valid = true;
@@ -187,7 +188,6 @@ bool FrameRenderer::Render(SDL_Renderer* renderer, int width, int height) {
     s.backdrop.Unused();
     return false;
   }
-  s.backdrop.Draw(renderer, list, list.CommonPrefix(previous), partial ? &s.damage : nullptr, width,
-                  height);
+  s.backdrop.Draw(renderer, list, previous, partial ? &s.damage : nullptr, width, height);
   return true;
 }

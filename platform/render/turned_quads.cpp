@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -355,36 +357,45 @@ bool TurnedQuads::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
 void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
   width = w;
   height = h;
-  float nearest2 = static_cast<float>(w) * w + static_cast<float>(h) * h;
-  float nearestSeen2 = nearest2;
+  // Distances to the centre in half texels, whole numbers: a texel's centre lies
+  // (2x + 1 - w, 2y + 1 - h) halves away. Per row only the texel nearest the centre column
+  // counts, so the pass over the texels keeps one absolute value per texel, not a float
+  // distance (a card's picture is a million texels).
+  const int64_t none = 4 * (static_cast<int64_t>(w) * w + static_cast<int64_t>(h) * h);
+  int64_t nearestShown = none, nearestSeen = none;  // of texels not transparent, not opaque
   pixels.resize(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb) +
                                                         static_cast<size_t>(y) * pitch);
     uint32_t* out = &pixels[static_cast<size_t>(y) * w];
+    int shown = INT32_MAX, seen = INT32_MAX;  // |2x + 1 - w| of the nearest such texel
     for (int x = 0; x < w; ++x) {
-      uint32_t p = row[x], a = p >> 24;
-      if (a != 255) {
-        const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2;
-        const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2;
-        nearestSeen2 = std::min(nearestSeen2, dx * dx + dy * dy);
-      }
-      if (a != 0) {
-        const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2;
-        const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2;
-        nearest2 = std::min(nearest2, dx * dx + dy * dy);
-      }
-      if (a == 255 || a == 0) {
-        out[x] = a ? p : 0;
+      const uint32_t p = row[x], a = p >> 24;
+      const int dx = std::abs(2 * x + 1 - w);
+      if (a == 255) {
+        out[x] = p;
+        shown = std::min(shown, dx);
         continue;
       }
+      seen = std::min(seen, dx);
+      if (a == 0) {
+        out[x] = 0;
+        continue;
+      }
+      shown = std::min(shown, dx);
       auto times = [&](int shift) { return ((((p >> shift) & 0xff) * a + 127) / 255) << shift; };
       out[x] = (a << 24) | times(16) | times(8) | times(0);
     }
+    const int64_t dy = 2 * y + 1 - h;
+    if (shown != INT32_MAX)
+      nearestShown = std::min(nearestShown, dy * dy + static_cast<int64_t>(shown) * shown);
+    if (seen != INT32_MAX)
+      nearestSeen = std::min(nearestSeen, dy * dy + static_cast<int64_t>(seen) * seen);
   }
-  hollow = std::sqrt(nearest2);
-  solid = std::sqrt(nearestSeen2);
-  opaque = nearestSeen2 == static_cast<float>(w) * w + static_cast<float>(h) * h;
+  // (quarters of a texel squared: exact in a float for any picture a view in size)
+  hollow = std::sqrt(static_cast<float>(nearestShown) / 4);
+  solid = std::sqrt(static_cast<float>(nearestSeen) / 4);
+  opaque = nearestSeen == none;
 }
 
 void TurnedImage::AssignOpaque(const void* argb, int w, int h, int pitch) {

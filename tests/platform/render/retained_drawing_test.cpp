@@ -254,6 +254,155 @@ TEST_F(RetainedDrawingTest, AScreenUnderAFadingDimIsPutBackFromTheViewItself) {
   RenderDevice::SetView(renderer, nullptr);
 }
 
+TEST_F(RetainedDrawingTest, AScreenShownInTheViewIsKeptFromItAsItStandsOnlyWhileItShowsIt) {
+  // A dim comes over forty layers in the frame after a button on them changed tint: the
+  // layers under it are kept from the view, which shows them already but where the button
+  // was, and is read as it stands (a scribble far from the button stays, dimmed). Once
+  // another target was drawn into, the view is not known to show them: drawn whole again.
+  struct Case {
+    const char* name;
+    bool otherTargetDrawn;
+    bool scribbleKept;
+  };
+  for (const Case& c : {Case{"the view shows the last frame", false, true},
+                        Case{"another target drawn since", true, false}}) {
+    SCOPED_TRACE(c.name);
+    RenderDevice::SetView(renderer, surface);
+    GameObject* canvas = MakeCanvas();
+    for (int i = 0; i < 40; ++i)
+      MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
+    Image* button = MakeImage(canvas, {-100, 0}, {100, 100}, kRed);
+    Image* dim = MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0});
+    dim->SetEnabled(false);
+    ASSERT_TRUE(Render());
+    EXPECT_FALSE(Render());
+    button->color = {0.9f, 0, 0, 1};  // pressed
+    ASSERT_TRUE(Render());
+
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, kDrawPixelFormat);
+    SDL_Renderer* otherRenderer = SDL_CreateSoftwareRenderer(other);
+    if (c.otherTargetDrawn) {
+      ASSERT_TRUE(FrameRenderer::Render(otherRenderer, 540, 960));
+    }
+    constexpr Uint32 kScribble = 0xff123456;
+    Pixel(10, 10) = kScribble;
+    button->color = {0.8f, 0, 0, 1};
+    dim->SetEnabled(true);
+    dim->color.a = 0.1f;
+    ASSERT_TRUE(Render());
+    EXPECT_EQ(Pixel(10, 10) != Pixel(12, 10), c.scribbleKept);
+    EXPECT_NE(Pixel(10, 10), kScribble);  // the dim is over it all the same
+
+    // the frame after, from the copy, shows what a frame drawn whole from nothing does where
+    // the button was and beside it (the dim blended on the way back a step apart at most)
+    dim->color.a = 0.2f;
+    ASSERT_TRUE(Render());
+    const Uint32 besideButton = Pixel(100, 480), onButton = Pixel(220, 480);
+    FrameRenderer::Invalidate();
+    ASSERT_TRUE(Render());
+    auto apart = [](Uint32 x, Uint32 y) {
+      int worst = 0;
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((x >> shift) & 0xff) -
+                                         static_cast<int>((y >> shift) & 0xff)));
+      return worst;
+    };
+    EXPECT_LE(apart(Pixel(100, 480), besideButton), 2);
+    EXPECT_LE(apart(Pixel(220, 480), onButton), 2);
+    EXPECT_GT(apart(Pixel(220, 480), Pixel(100, 480)), 20);  // the button shows
+
+    SDL_DestroyRenderer(otherRenderer);
+    SDL_FreeSurface(other);
+    RenderDevice::Bind(renderer);
+    RenderDevice::SetView(renderer, nullptr);
+    FrameRenderer::Invalidate();
+    DestroyImmediate(canvas);
+  }
+}
+
+TEST_F(RetainedDrawingTest, AViewLeftNearTheFrameByADimPutBackIsNotTakenForTheScreen) {
+  // A dim fading in over forty layers goes back with the copy of them, a step apart from the
+  // renderer's blending. It holds still, and a square over it moves: the copy grows by the
+  // dim, drawn again over the copy, not read from the view, which holds the dim only nearly.
+  // The frames after show what a frame drawn whole does.
+  RenderDevice::SetView(renderer, surface);
+  GameObject* canvas = MakeCanvas();
+  for (int i = 0; i < 40; ++i) MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
+  Image* dim = MakeImage(canvas, {0, 0}, {1080, 1920}, {0.2f, 0.1f, 0.3f, 0.05f});
+  Image* square = MakeImage(canvas, {300, 600}, {40, 40}, {0, 0, 1, 1});
+  ASSERT_TRUE(Render());
+  for (int frame = 1; frame <= 8; ++frame) {
+    dim->color.a = 0.05f + 0.03f * static_cast<float>(frame);
+    ASSERT_TRUE(Render());
+  }
+  for (int frame = 1; frame <= 12; ++frame) {
+    square->GetComponent<RectTransform>()->anchoredPosition = {
+        300, 600 + 10.0f * static_cast<float>(frame % 2)};
+    ASSERT_TRUE(Render());
+  }
+  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+  const std::vector<Uint32> drawn(pixels, pixels + 540 * 960);
+  FrameRenderer::Invalidate();
+  ASSERT_TRUE(Render());
+  int differing = 0;
+  for (size_t i = 0; i < drawn.size(); ++i)
+    differing += (drawn[i] & 0xffffff) != (pixels[i] & 0xffffff);
+  EXPECT_EQ(differing, 0);
+  RenderDevice::SetView(renderer, nullptr);
+}
+
+TEST_F(RetainedDrawingTest, ACopyGrownByAButtonThatSettledShowsWhatTheFrameDrawnWholeDoes) {
+  // Forty layers and a button whose tint animates under a dim fading in: the layers are
+  // kept. The button settles; the copy grows by it where it lies (the dim, changing all
+  // over, put back with it in one pass), or, where only a square far from it changes under
+  // a still dim, is made again whole: grown where it lies, the button would lose the dim.
+  struct Case {
+    const char* name;
+    bool dimFades;
+  };
+  for (const Case& c :
+       {Case{"the dim fading in", true}, Case{"a square moving, the dim still", false}}) {
+    SCOPED_TRACE(c.name);
+    RenderDevice::SetView(renderer, surface);
+    GameObject* canvas = MakeCanvas();
+    for (int i = 0; i < 40; ++i)
+      MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
+    Image* button = MakeImage(canvas, {-100, 0}, {100, 100}, kRed);
+    Image* square = MakeImage(canvas, {300, 600}, {40, 40}, {0, 0, 1, 1});
+    Image* dim = MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.05f});
+    int frame = 0;
+    auto step = [&](bool buttonChanges, bool dimFades, bool squareMoves) {
+      ++frame;
+      if (buttonChanges) button->color = {1.0f - 0.01f * static_cast<float>(frame % 10), 0, 0, 1};
+      if (dimFades) dim->color.a = 0.05f + 0.01f * static_cast<float>(frame % 20);
+      if (squareMoves)
+        square->GetComponent<RectTransform>()->anchoredPosition = {
+            300, 600 + 10.0f * static_cast<float>(frame % 2)};
+      EXPECT_TRUE(Render());
+    };
+    ASSERT_TRUE(Render());
+    for (int i = 0; i < 4; ++i) step(true, true, false);  // the layers kept from the view
+    for (int i = 0; i < 10; ++i) step(false, c.dimFades, !c.dimFades);
+    if (c.dimFades) EXPECT_LT(FrameRenderer::lastDrawCalls(), 5);  // the copy, the square
+    const Uint32 onButton = Pixel(220, 480), besideButton = Pixel(100, 480);
+    FrameRenderer::Invalidate();
+    ASSERT_TRUE(Render());
+    auto apart = [](Uint32 x, Uint32 y) {
+      int worst = 0;
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((x >> shift) & 0xff) -
+                                         static_cast<int>((y >> shift) & 0xff)));
+      return worst;
+    };
+    // (the dim blended on the way back rounds a step apart from the renderer's fill)
+    EXPECT_LE(apart(Pixel(220, 480), onButton), 2);
+    EXPECT_LE(apart(Pixel(100, 480), besideButton), 2);
+    RenderDevice::SetView(renderer, nullptr);
+    FrameRenderer::Invalidate();
+    DestroyImmediate(canvas);
+  }
+}
+
 TEST(DrawListCover, ATranslucentFillUnderAnOpaqueOneIsDrawnOnlyWhereItShows) {
   // a panel's shadow under its face, the face with edges off whole pixels (the software
   // renderer truncates them), and a translucent strip between them: the same pixels as the
@@ -332,9 +481,9 @@ TEST(DrawListCover, AnOpaqueFillUnderAnotherIsDrawnOnlyWhereItShows) {
     const SDL_Rect clip{0, 0, 300, 120};
     DrawList list;
     list.Fill({0, 0, 300, 400}, {30, 120, 200, 255});
-    list.Fill({40, 50, 200, 200}, {250, 250, 250, 255});   // the face
-    list.Fill({60, 70, 100, 30}, {255, 0, 0, 120});        // a translucent mark on it
-    list.Fill({50, 230, 60, 60}, {0, 200, 0, 255});        // an opaque one over its edge
+    list.Fill({40, 50, 200, 200}, {250, 250, 250, 255});  // the face
+    list.Fill({60, 70, 100, 30}, {255, 0, 0, 120});       // a translucent mark on it
+    list.Fill({50, 230, 60, 60}, {0, 200, 0, 255});       // an opaque one over its edge
     if (c.clipped) list.SetClip(&clip);
     list.Fill(c.cover, {90, 90, 90, 255});
     list.SetClip(nullptr);
@@ -343,8 +492,7 @@ TEST(DrawListCover, AnOpaqueFillUnderAnotherIsDrawnOnlyWhereItShows) {
     SDL_Renderer* plain = SDL_CreateSoftwareRenderer(reference);
     auto fill = [&](SDL_FRect r, SDL_Color color, const SDL_Rect* within) {
       SDL_RenderSetClipRect(plain, within);
-      SDL_SetRenderDrawBlendMode(plain,
-                                 color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawBlendMode(plain, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(plain, color.r, color.g, color.b, color.a);
       SDL_RenderFillRectF(plain, &r);
     };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/render/turned_quads.h"
@@ -32,5 +33,53 @@ TEST(TurnedImage, TakenAsOpaqueMatchesTheGeneralReadingOfOpaqueRows) {
     EXPECT_FLOAT_EQ(opaque.solid, general.solid);
     EXPECT_TRUE(opaque.opaque);
     EXPECT_EQ(opaque.opaque, general.opaque);
+  }
+}
+
+TEST(TurnedImage, FindsItsHollowAndSolidPartsFromTheTexelsNearestTheCentre) {
+  // One texel unlike the rest, on a field of opaque or transparent texels: the hollow part
+  // ends at the nearest texel that shows, the solid part at the nearest that is not opaque;
+  // a translucent texel is premultiplied.
+  constexpr uint32_t kOpaque = 0xff336699u, kClear = 0x00000000u, kHalfRed = 0x80ff0000u;
+  struct Case {
+    int width, height;
+    uint32_t field, odd;
+    int x, y;  // the odd texel
+  };
+  const Case cases[] = {
+      {9, 7, kOpaque, kHalfRed, 1, 5},  // odd sizes: the centre in a texel
+      {10, 6, kOpaque, kClear, 9, 0},   // even: on a texel corner
+      {9, 7, kClear, kOpaque, 7, 2},   {10, 6, kClear, kHalfRed, 0, 0},
+      {1, 1, kClear, kOpaque, 0, 0},   {12, 5, kOpaque, kOpaque, 0, 0},
+  };
+  auto distance = [](const Case& c, float x, float y) {
+    return std::hypot(x + 0.5f - static_cast<float>(c.width) / 2,
+                      y + 0.5f - static_cast<float>(c.height) / 2);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " at " << c.x << "," << c.y);
+    std::vector<uint32_t> rows(static_cast<size_t>(c.width) * c.height, c.field);
+    rows[static_cast<size_t>(c.y) * c.width + c.x] = c.odd;
+    TurnedImage image;
+    image.Assign(rows.data(), c.width, c.height, c.width * 4);
+    // the texel of the field nearest the centre: the centre's own, or one of the four at it
+    const float fieldNearest =
+        distance(c, static_cast<float>(c.width / 2), static_cast<float>(c.height / 2));
+    const bool field = c.width * c.height > 1;  // (a single texel is the odd one alone)
+    const bool fieldShows = field && c.field != kClear;
+    const bool oddShows = c.odd != kClear;
+    const float oddDistance = distance(c, static_cast<float>(c.x), static_cast<float>(c.y));
+    const float none = std::sqrt(static_cast<float>(c.width * c.width + c.height * c.height));
+    auto nearest = [&](bool field, bool odd) {
+      float d = none;
+      if (field) d = std::min(d, fieldNearest);
+      if (odd) d = std::min(d, oddDistance);
+      return d;
+    };
+    EXPECT_FLOAT_EQ(image.hollow, nearest(fieldShows, oddShows));
+    EXPECT_FLOAT_EQ(image.solid, nearest(field && c.field != kOpaque, c.odd != kOpaque));
+    EXPECT_EQ(image.opaque, (!field || c.field == kOpaque) && c.odd == kOpaque);
+    const uint32_t odd = image.pixels[static_cast<size_t>(c.y) * c.width + c.x];
+    EXPECT_EQ(odd, c.odd == kHalfRed ? 0x80800000u : c.odd);
   }
 }

@@ -166,6 +166,8 @@ SCREEN_BENCHMARK(LuckyWheelDialog, {"lucky_wheel", 300, 600});
 SCREEN_BENCHMARK(LuckyWheelTurning, {"lucky_wheel_turning", 590, 240});
 // the block puzzle home's list of the other games, from the click's frame (300) to rest
 SCREEN_BENCHMARK(MoreGamesOpening, {"bench/screens/block_more_games", 299, 22});
+// the block puzzle's pause menu, from the click's frame (300) to rest
+SCREEN_BENCHMARK(BlockPauseOpening, {"bench/screens/block_pause", 299, 22});
 SCREEN_BENCHMARK(PhysicsBallRolling, {"bench/screens/physics_play", 320, 120});
 
 }  // namespace

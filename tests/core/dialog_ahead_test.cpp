@@ -1,6 +1,6 @@
-// A dialog prepared while a screen offers it (the block puzzle home's "Other puzzles"): the
-// work gets done, the dialog's opening frames are the same pixels whether it was done or not,
-// and what it holds goes once the last screen offering it is gone.
+// Dialogs prepared while a screen offers them (the block puzzle home's "Other puzzles", the
+// board's pause): the work gets done, the dialog's opening frames are the same pixels whether
+// it was done or not, and what it holds goes once the last screen offering it is gone.
 
 #include "core/dialog_ahead.h"
 
@@ -13,6 +13,7 @@
 #include "app/hub/popup_game_list.h"
 #include "app/scenes.h"
 #include "core/game_scenes.h"
+#include "games/blockpuzzle/menu_home.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/ahead_work.h"
 #include "platform/engine/application.h"
@@ -39,9 +40,23 @@ constexpr int kFramesCompared = 12;
 
 enum class Ahead { Done, Suppressed };
 
-// Runs from the hub to the block puzzle home, then opens the list of the other games; the
-// frames from the click on.
-std::vector<RgbaImage> OpeningFrames(Ahead ahead) {
+struct Case {
+  const char* name;
+  const char* script;  // reaches the screen offering the dialog, then opens it at kOpenClick
+  bool (*done)();
+  size_t (*heldCopies)();
+};
+
+const Case kCases[] = {
+    {"other puzzles", "100 click 300 610\n200 click 120 820\n300 click 270 690\n",
+     DialogAhead::Done<PopupGameList>, DialogAhead::HeldCopies<PopupGameList>},
+    {"pause", "100 click 300 610\n200 click 270 762\n300 click 60 60\n",
+     DialogAhead::Done<SGameBlockPuzzle::MenuPause>,
+     DialogAhead::HeldCopies<SGameBlockPuzzle::MenuPause>},
+};
+
+// Runs the case's script from the hub; the frames from the click on.
+std::vector<RgbaImage> OpeningFrames(const Case& c, Ahead ahead) {
   Log::SetStderr(false);
   const fs::path dir = fs::temp_directory_path() / ("pt-dialog-ahead-" + std::to_string(getpid()));
   fs::remove_all(dir);
@@ -57,9 +72,7 @@ std::vector<RgbaImage> OpeningFrames(Ahead ahead) {
   {
     InputScript script;
     std::string error;
-    EXPECT_TRUE(script.Parse("100 click 300 610\n200 click 120 820\n300 click 270 690\n",
-                             "other puzzles", error))
-        << error;
+    EXPECT_TRUE(script.Parse(c.script, c.name, error)) << error;
     Engine engine(EngineSettings{1});
     HeadlessBackend backend(540, 960);
     EXPECT_TRUE(backend.ok());
@@ -73,11 +86,11 @@ std::vector<RgbaImage> OpeningFrames(Ahead ahead) {
     while (Time::frameCount() < kOpenClick - 1) engine.Step();
     if (ahead == Ahead::Done) {
       // the steps run out of frame, so the work is done however the frames went
-      for (int i = 0; i < 1000 && !DialogAhead::Done<PopupGameList>(); ++i) AheadWork::Run(1);
-      EXPECT_TRUE(DialogAhead::Done<PopupGameList>());
-      EXPECT_GT(DialogAhead::HeldCopies<PopupGameList>(), 0u);
+      for (int i = 0; i < 1000 && !c.done(); ++i) AheadWork::Run(1);
+      EXPECT_TRUE(c.done());
+      EXPECT_GT(c.heldCopies(), 0u);
     } else {
-      EXPECT_FALSE(DialogAhead::Done<PopupGameList>());
+      EXPECT_FALSE(c.done());
     }
     for (int i = 0; i <= kFramesCompared; ++i) {
       engine.Step();
@@ -85,11 +98,11 @@ std::vector<RgbaImage> OpeningFrames(Ahead ahead) {
       frames.emplace_back();
       EXPECT_TRUE(backend.ReadPixels(frames.back()));
     }
-    // the hub offers no such list: the home's work and its copies go with it
+    // the hub offers neither: the screen's work and its copies go with it
     SceneManager::LoadSceneImmediate(FirstSceneName());
     engine.StepFrames(2);
-    EXPECT_EQ(DialogAhead::HeldCopies<PopupGameList>(), 0u);
-    EXPECT_FALSE(DialogAhead::Done<PopupGameList>());
+    EXPECT_EQ(c.heldCopies(), 0u);
+    EXPECT_FALSE(c.done());
     backend.Detach();
   }
   Audio::Shutdown();
@@ -100,17 +113,20 @@ std::vector<RgbaImage> OpeningFrames(Ahead ahead) {
 }
 
 TEST(DialogAhead, TheOpeningFramesAreTheSameWhetherOrNotTheDialogWasPreparedAhead) {
-  const std::vector<RgbaImage> ahead = OpeningFrames(Ahead::Done);
-  const std::vector<RgbaImage> plain = OpeningFrames(Ahead::Suppressed);
-  ASSERT_EQ(ahead.size(), plain.size());
-  ASSERT_FALSE(ahead.empty());
-  for (size_t i = 0; i < ahead.size(); ++i) {
-    ASSERT_EQ(ahead[i].width, plain[i].width);
-    ASSERT_EQ(ahead[i].height, plain[i].height);
-    EXPECT_TRUE(ahead[i].pixels == plain[i].pixels) << "frame " << kOpenClick + 1 + i;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<RgbaImage> ahead = OpeningFrames(c, Ahead::Done);
+    const std::vector<RgbaImage> plain = OpeningFrames(c, Ahead::Suppressed);
+    ASSERT_EQ(ahead.size(), plain.size());
+    ASSERT_FALSE(ahead.empty());
+    for (size_t i = 0; i < ahead.size(); ++i) {
+      ASSERT_EQ(ahead[i].width, plain[i].width);
+      ASSERT_EQ(ahead[i].height, plain[i].height);
+      EXPECT_TRUE(ahead[i].pixels == plain[i].pixels) << "frame " << kOpenClick + 1 + i;
+    }
+    // the dialog is up in the last frame compared: the screen's pixels are not all there is
+    EXPECT_FALSE(ahead.front().pixels == ahead.back().pixels);
   }
-  // the list is up in the last frame compared: the home's pixels are not all there is
-  EXPECT_FALSE(ahead.front().pixels == ahead.back().pixels);
 }
 
 TEST(DialogAhead, WhatIsMadeIsKeptWhileAnyScreenStillOffersTheDialog) {

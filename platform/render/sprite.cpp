@@ -50,7 +50,8 @@ SpritePtr WholeTexture(const std::string& name, SDL_Surface* surface, SpriteBord
 float RoundedCoverage(float px, float py, float w, float h, float r) {
   float qx = std::fabs(px - w / 2) - (w / 2 - r);
   float qy = std::fabs(py - h / 2) - (h / 2 - r);
-  float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  // (the hypotenuse of a side and nothing is the side itself, exactly)
+  float outside = qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max(qx, 0.0f) + std::max(qy, 0.0f);
   float dist = outside + std::min(std::max(qx, qy), 0.0f) - r;
   return std::clamp(0.5f - dist, 0.0f, 1.0f);
 }
@@ -59,13 +60,15 @@ unsigned char CoverageAlpha(float cover) {
   return static_cast<unsigned char>(std::lround(cover * 255));
 }
 
-// One row of white pixels with the shape's coverage as alpha.
+// One row of white pixels with the shape's coverage as alpha; its right half mirrors the left.
 void PaintRow(unsigned char* row, int y, int w, int h, float r) {
   for (int x = 0; x < w; ++x) {
     unsigned char* p = row + static_cast<size_t>(x) * 4;
     p[0] = p[1] = p[2] = 255;
-    p[3] = CoverageAlpha(
-        RoundedCoverage(x + 0.5f, y + 0.5f, static_cast<float>(w), static_cast<float>(h), r));
+    const int mirror = w - 1 - x;
+    p[3] = mirror < x ? row[static_cast<size_t>(mirror) * 4 + 3]
+                      : CoverageAlpha(RoundedCoverage(x + 0.5f, y + 0.5f, static_cast<float>(w),
+                                                      static_cast<float>(h), r));
   }
 }
 

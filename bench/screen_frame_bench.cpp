@@ -175,6 +175,12 @@ SCREEN_BENCHMARK(LuckyWheelTurning, {"lucky_wheel_turning", 590, 240});
 SCREEN_BENCHMARK(UnblockEntering, {"unblock_home", 99, 60, false, 0, 0, 0, 0, 40});
 SCREEN_BENCHMARK(BlockPuzzleEntering, {"block_home", 99, 60, false, 0, 0, 0, 0, 40});
 SCREEN_BENCHMARK(PhysicsEntering, {"physics_level", 99, 60, false, 0, 0, 0, 0, 40});
+// the block puzzle home's list of the other games, from the click's frame (300) to rest
+SCREEN_BENCHMARK(MoreGamesOpening, {"bench/screens/block_more_games", 299, 22});
+// the block puzzle's pause menu, from the click's frame (300) to rest
+SCREEN_BENCHMARK(BlockPauseOpening, {"bench/screens/block_pause", 299, 22});
+// the rewarded video a hint asks for, from the Hint click's frame (300) to its countdown
+SCREEN_BENCHMARK(VideoRewardOpening, {"bench/screens/unblock_hint_video", 299, 22});
 SCREEN_BENCHMARK(PhysicsBallRolling, {"bench/screens/physics_play", 320, 120});
 
 }  // namespace

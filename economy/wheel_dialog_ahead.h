@@ -1,6 +1,6 @@
 #pragma once
-// Prepares what the lucky wheel dialog draws while a screen offering it is up, in a few
-// steps a frame (AheadWork): the dialog is built aside, never shown, and its graphics are
+// Prepares what the lucky wheel dialog draws while a screen offering it is up (DialogAhead),
+// after the wheel's own pictures: the dialog is built aside, never shown, and its graphics are
 // drawn once into nothing, which makes their scaled copies, opens their fonts and renders
 // their text; the pictures its prizes may show are painted. The frame that opens the dialog
 // then finds them made. What is made is what that frame would make itself, so no frame

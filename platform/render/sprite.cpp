@@ -56,21 +56,61 @@ float RoundedCoverage(float px, float py, float w, float h, float r) {
   return std::clamp(0.5f - dist, 0.0f, 1.0f);
 }
 
+unsigned char CoverageAlpha(float cover) {
+  return static_cast<unsigned char>(std::lround(cover * 255));
+}
+
+// One row of white pixels with the shape's coverage as alpha; its right half mirrors the left.
+void PaintRow(unsigned char* row, int y, int w, int h, float r) {
+  for (int x = 0; x < w; ++x) {
+    unsigned char* p = row + static_cast<size_t>(x) * 4;
+    p[0] = p[1] = p[2] = 255;
+    const int mirror = w - 1 - x;
+    p[3] = mirror < x ? row[static_cast<size_t>(mirror) * 4 + 3]
+                      : CoverageAlpha(RoundedCoverage(x + 0.5f, y + 0.5f, static_cast<float>(w),
+                                                      static_cast<float>(h), r));
+  }
+}
+
+// Whether row y lies between the corners, where (for a radius of half a pixel or more) a
+// pixel's coverage does not depend on the row: every such row is the same.
+bool BetweenCorners(int y, int h, float r) {
+  const float qy = std::fabs(y + 0.5f - h / 2.0f) - (h / 2.0f - r);
+  return r >= 0.5f && qy <= 0;
+}
+
 SpritePtr MakeShape(const std::string& name, int w, int h, float r, bool sliced) {
-  std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
+  // painted straight into the surface, the rows between the corners copied from the first of
+  // them and the lower half from the upper: code-drawn panels are made when a screen first
+  // shows them
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::Error("cannot make sprite " + name + ": " + SDL_GetError());
+    return MakeMissing(name);
+  }
+  auto* pixels = static_cast<unsigned char*>(surface->pixels);
+  const size_t rowBytes = static_cast<size_t>(w) * 4;
+  const unsigned char* middle = nullptr;
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      float cover =
-          RoundedCoverage(x + 0.5f, y + 0.5f, static_cast<float>(w), static_cast<float>(h), r);
-      unsigned char* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
-      p[0] = p[1] = p[2] = 255;
-      p[3] = static_cast<unsigned char>(std::lround(cover * 255));
+    unsigned char* row = pixels + static_cast<size_t>(y) * surface->pitch;
+    if (const int mirror = h - 1 - y; mirror < y) {
+      // the shape is symmetric: the lower half is the upper one upside down
+      std::copy_n(pixels + static_cast<size_t>(mirror) * surface->pitch, rowBytes, row);
+    } else if (!BetweenCorners(y, h, r)) {
+      PaintRow(row, y, w, h, r);
+    } else if (middle) {
+      std::copy_n(middle, rowBytes, row);
+    } else {
+      PaintRow(row, y, w, h, r);
+      middle = row;
     }
   }
   // a pixel past the curve on each side keeps the slice edges exact
   float inset = sliced ? std::min(std::ceil(r) + 1, std::floor(std::min(w, h) / 2.0f)) : 0;
   SpriteBorder border{inset, inset, inset, inset};
-  return Sprites::FromPixels(name, w, h, pixels.data(), border);
+  SpritePtr sprite = WholeTexture(name, surface, border);
+  Sprites::Register(name, sprite);
+  return sprite;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/scenes/blockpuzzle/layout.h"
 #include "core/banner_strip.h"
+#include "core/dialog_ahead.h"
 #include "economy/economy_views.h"
 #include "games/blockpuzzle/menu_game_play.h"
 #include "games/blockpuzzle/menu_home.h"
@@ -74,6 +75,7 @@ std::unique_ptr<GameObject> BuildMenuGamePlay() {
   // Top bar: pause, score and best, coins.
   Button* pause = AddButton(view, "Pause", "II", {130, 130}, UiPalette::primary, {-440, 850});
   pause->AddOnClick([] { MenuPause::Show(); });
+  pause->gameObject()->AddComponent<DialogOffered<MenuPause>>();
   menu->backButton = pause;  // back pauses the game
   AddText(view, "BEST", UiStyle::kSmallSize, UiPalette::textMuted, {0, 900}, {300, 50}, true);
   menu->textHighScore =

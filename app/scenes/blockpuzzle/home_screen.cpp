@@ -6,6 +6,7 @@
 #include "app/scenes/game_art.h"
 #include "app/scenes/icons.h"
 #include "app/scenes/scene_kit.h"
+#include "core/dialog_ahead.h"
 #include "core/dialog_view.h"
 #include "core/views/status_ui.h"
 #include "economy/economy_views.h"
@@ -73,6 +74,7 @@ std::unique_ptr<GameObject> BuildMenuHome() {
   Button* more =
       AddButton(view, "OtherPuzzles", "Other puzzles", {620, 130}, UiPalette::primary, {0, -420});
   more->AddOnClick([] { PopupGameList::Show(); });
+  more->gameObject()->AddComponent<DialogOffered<PopupGameList>>();
   menu->backButton = scene_kit::AddSceneButton(view, "Back to hub", {0, -590}, {620, 130},
                                                UiPalette::accent, GameScenes::Scene_StartGame);
   PromotionEntry::Add(view);

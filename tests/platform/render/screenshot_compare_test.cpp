@@ -14,31 +14,13 @@
 
 #include "platform/render/rgba_image.h"
 #include "platform/render/screen_capture.h"
+#include "support/png_rgba.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kScreens = fs::path(PT_TEST_DATA_DIR) / "platform/render/screens";
-
-bool LoadPng(const fs::path& path, RgbaImage& out) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return false;
-  out.width = rgba->w;
-  out.height = rgba->h;
-  out.pixels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row =
-        static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-    std::copy_n(row, static_cast<size_t>(rgba->w) * 4,
-                &out.pixels[static_cast<size_t>(y) * rgba->w * 4]);
-  }
-  SDL_FreeSurface(rgba);
-  return true;
-}
 
 struct Difference {
   int differingPixels = 0;  // any channel off by more than kPixelTolerance

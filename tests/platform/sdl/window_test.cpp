@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/render/rgba_image.h"
+#include "support/png_rgba.h"
 
 namespace fs = std::filesystem;
 
@@ -155,25 +156,6 @@ RgbaImage Crop(const RgbaImage& image, int x, int y, int width, int height) {
     }
   }
   return out;
-}
-
-bool LoadPng(const fs::path& path, RgbaImage& out) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return false;
-  out.width = rgba->w;
-  out.height = rgba->h;
-  out.pixels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row =
-        static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-    std::copy_n(row, static_cast<size_t>(rgba->w) * 4,
-                &out.pixels[static_cast<size_t>(y) * rgba->w * 4]);
-  }
-  SDL_FreeSurface(rgba);
-  return true;
 }
 
 // Pixels whose colour is off by more than a rounding step (alpha left out: the screen has none).

@@ -84,6 +84,13 @@ void WheelArtAhead::Request(int slotCount) {
       try {
         j->face = WheelArt::FaceSurface(j->slotCount, &j->stop);
         if (!j->stop) j->ring = WheelArt::RingSurface(&j->stop);
+        if (j->stop) {
+          // told to stop meanwhile (the screen went): nobody takes these, and the job is
+          // joined only at the next Request or Drop, which may be levels away
+          SDL_FreeSurface(j->face);
+          SDL_FreeSurface(j->ring);
+          j->face = j->ring = nullptr;
+        }
       } catch (const std::exception&) {
         // out of memory: the dialog paints what is missing when it opens
       }

@@ -70,8 +70,45 @@ void Backdrop::Forget() {
   texture_ = nullptr;
   pixels_ = Texels();
   commands_ = 0;
+  shown_.Clear();
   lastUnchanged_ = 0;
   viewCommands_ = 0;
+}
+
+void Backdrop::Shows(const DrawList& list, size_t count, uint64_t hash) {
+  commands_ = count;
+  hash_ = hash;
+  shown_ = list;
+}
+
+bool Backdrop::Repair(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
+                      const std::vector<SDL_Rect>* areas) {
+  if (pixels_.empty() || !view || !areas || view->w != width_ || view->h != height_)
+    return false;
+  std::vector<SDL_Rect> changed;
+  if (!list.PrefixDamage(shown_, commands_, width_, height_, changed) || changed.empty())
+    return false;
+  // what is drawn here is left in the view: it must lie where this frame draws
+  int64_t pixels = 0;
+  for (const SDL_Rect& rect : changed) {
+    const bool within = std::any_of(areas->begin(), areas->end(), [&](const SDL_Rect& area) {
+      return rect.x >= area.x && rect.y >= area.y && rect.x + rect.w <= area.x + area.w &&
+             rect.y + rect.h <= area.y + area.h;
+    });
+    if (!within) return false;
+    pixels += static_cast<int64_t>(rect.w) * rect.h;
+  }
+  if (2 * pixels > static_cast<int64_t>(width_) * height_) return false;
+  for (const SDL_Rect& rect : changed) list.ReplayRange(renderer, &rect, 0, commands_);
+  RenderDevice::DirectView();  // the renderer's queued drawing done
+  for (const SDL_Rect& rect : changed) {
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+      std::copy_n(Row(view, y) + rect.x, rect.w,
+                  &pixels_[static_cast<size_t>(y) * width_ + rect.x]);
+    }
+  }
+  Shows(list, commands_, list.PrefixHash(commands_));
+  return true;
 }
 
 bool Backdrop::Worth(const DrawList& list, size_t unchanged, const std::vector<SDL_Rect>* areas,
@@ -155,8 +192,9 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
   const bool current = width_ == width && height_ == height &&
                        generation_ == RenderDevice::generation() &&
                        (texture_ || (!pixels_.empty() && view));
-  const bool usable =
-      current && commands_ > 0 && commands_ <= list.size() && list.PrefixHash(commands_) == hash_;
+  // (a copy whose commands changed a little since is drawn again only where they did)
+  const bool usable = current && commands_ > 0 && commands_ <= list.size() &&
+                      (list.PrefixHash(commands_) == hash_ || Repair(renderer, view, list, areas));
   // A copy is made once the same commands have stayed unchanged under a change for a few
   // frames running, and remade when more of them have (a dialog that finished growing in):
   // making one costs a frame drawn whole, which a change that moves from layer to layer (a
@@ -267,8 +305,7 @@ bool Backdrop::GrowInPlace(SDL_Renderer* renderer, SDL_Surface* view, const Draw
                   &pixels_[static_cast<size_t>(y) * width_ + touched.x]);
     }
   }
-  commands_ = unchanged;
-  hash_ = hash;
+  Shows(list, unchanged, hash);
   return true;
 }
 
@@ -320,8 +357,7 @@ void Backdrop::KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const Dra
   for (int y = read.y; y < read.y + read.h; ++y) {
     std::copy_n(Row(view, y) + read.x, read.w, &pixels_[static_cast<size_t>(y) * width_ + read.x]);
   }
-  commands_ = unchanged;
-  hash_ = hash;
+  Shows(list, unchanged, hash);
   unusedFrames_ = 0;
   list.ReplayRange(renderer, nullptr, unchanged, list.size());
 }
@@ -345,7 +381,6 @@ bool Backdrop::Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   if (SDL_SetRenderTarget(renderer, texture_) != 0) return false;
   list.ReplayRange(renderer, nullptr, 0, unchanged);
   SDL_SetRenderTarget(renderer, target);
-  commands_ = unchanged;
-  hash_ = hash;
+  Shows(list, unchanged, hash);
   return true;
 }

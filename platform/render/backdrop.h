@@ -13,9 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/turned_quads.h"
-
-class DrawList;
 
 class Backdrop {
  public:
@@ -54,6 +53,14 @@ class Backdrop {
   // Draws the first `unchanged` commands into the copy; false when it cannot be made.
   bool Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchanged, uint64_t hash,
             int width, int height);
+  // The copy in memory no longer shows the frame's first `commands_` commands, which differ
+  // from those it was drawn from in a few places within `areas` (a countdown's label under
+  // its dialog's dim): drawn again there in the view and read back, it shows them. False
+  // (nothing done) where they differ elsewhere, in most of the view, or in their order.
+  bool Repair(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
+              const std::vector<SDL_Rect>* areas);
+  // The copy shows the first `count` commands of `list`, of hash `hash`.
+  void Shows(const DrawList& list, size_t count, uint64_t hash);
   bool Worth(const DrawList& list, size_t unchanged, const std::vector<SDL_Rect>* areas, int width,
              int height, int64_t layers) const;
   void ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t begin,
@@ -65,6 +72,7 @@ class Backdrop {
   int width_ = 0, height_ = 0;
   size_t commands_ = 0;  // the copy shows the first `commands_` commands drawn
   uint64_t hash_ = 0;    // of those commands
+  DrawList shown_;       // the list they came from
   size_t lastUnchanged_ = 0;
   uint64_t lastUnchangedHash_ = 0;
   int steadyFrames_ = 0;

@@ -108,6 +108,7 @@ bool Backdrop::Repair(SDL_Renderer* renderer, SDL_Surface* view, const DrawList&
     }
   }
   Shows(list, commands_, list.PrefixHash(commands_));
+  viewCommands_ = 0;  // the view holds those alone there now, until this frame draws over them
   return true;
 }
 

@@ -185,7 +185,7 @@ SCREEN_BENCHMARK(PhysicsBallRolling, {"bench/screens/physics_play", 320, 120});
 // the rewarded video's countdown over the unblock board: one label changes once a second
 // (frames 369, 429 and 489) under the dialog's dim
 SCREEN_BENCHMARK(VideoCountdown, {"bench/screens/unblock_hint_video", 360, 150});
-// the wheel come to rest and its prize popup showing over it, its glow turning
-SCREEN_BENCHMARK(WheelPrizeShowing, {"lucky_wheel_turning", 640, 400});
+// the wheel come to rest and its prize popup opening over it, its glow turning
+SCREEN_BENCHMARK(WheelPrizeShowing, {"lucky_wheel_turning", 835, 16});
 
 }  // namespace

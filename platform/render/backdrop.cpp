@@ -83,8 +83,7 @@ void Backdrop::Shows(const DrawList& list, size_t count, uint64_t hash) {
 
 bool Backdrop::Repair(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
                       const std::vector<SDL_Rect>* areas) {
-  if (pixels_.empty() || !view || !areas || view->w != width_ || view->h != height_)
-    return false;
+  if (pixels_.empty() || !view || !areas || view->w != width_ || view->h != height_) return false;
   std::vector<SDL_Rect> changed;
   if (!list.PrefixDamage(shown_, commands_, width_, height_, changed) || changed.empty())
     return false;

@@ -107,8 +107,8 @@ class DrawList {
   void ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool firstReplaces,
                       size_t begin, size_t end) const;
   void Finish(Command& c, float x0, float y0, float x1, float y1);
-  bool DamageOf(const DrawList& previous, size_t count, size_t previousCount, int width,
-                int height, std::vector<SDL_Rect>& out) const;
+  bool DamageOf(const DrawList& previous, size_t count, size_t previousCount, int width, int height,
+                std::vector<SDL_Rect>& out) const;
 
   std::vector<Command> commands_;
   std::vector<SDL_Vertex> vertices_;

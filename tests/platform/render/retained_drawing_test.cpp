@@ -562,7 +562,7 @@ TEST_F(RetainedDrawingTest, ALabelChangingInAKeptDialogRedrawsOnlyWhereItLies) {
   RenderDevice::SetView(renderer, surface);
   GameObject* canvas = MakeCanvas();
   for (int i = 0; i < 40; ++i) MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
-  MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.6f});   // the dim
+  MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.6f});      // the dim
   MakeImage(canvas, {0, 0}, {600, 500}, {0.9f, 0.9f, 1, 0.9f});  // the card, translucent
   Image* label = MakeImage(canvas, {-100, 100}, {80, 40}, kRed);
   Image* bar = MakeImage(canvas, {0, -100}, {10, 20}, {0, 0, 1, 1});

@@ -187,5 +187,7 @@ SCREEN_BENCHMARK(PhysicsBallRolling, {"bench/screens/physics_play", 320, 120});
 SCREEN_BENCHMARK(VideoCountdown, {"bench/screens/unblock_hint_video", 360, 150});
 // the wheel come to rest and its prize popup opening over it, its glow turning
 SCREEN_BENCHMARK(WheelPrizeShowing, {"lucky_wheel_turning", 835, 16});
+// the coin offer opening over the face shop from a face bought with no coins, and showing
+SCREEN_BENCHMARK(FaceShopCoinOffer, {"bench/screens/face_shop_no_coins", 239, 120});
 
 }  // namespace

@@ -137,11 +137,32 @@ void Backdrop::ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t 
   for (const SDL_Rect& area : *areas) list.ReplayRange(renderer, &area, begin, list.size());
 }
 
+void Backdrop::ReplayOverView(SDL_Renderer* renderer, const DrawList& list,
+                              const DrawList& previous, size_t unchanged,
+                              const std::vector<SDL_Rect>* areas, int width, int height) const {
+  if (unchanged == 0 || viewCommands_ != previous.size() || viewHash_ != previous.Hash()) {
+    ReplayAreas(renderer, list, 0, areas);
+    return;
+  }
+  const SDL_Rect since = previous.Bounds(unchanged, previous.size());
+  const std::vector<SDL_Rect> whole{{0, 0, width, height}};
+  for (const SDL_Rect& area : areas ? *areas : whole) {
+    SDL_Rect both;
+    if (since.w > 0 && SDL_IntersectRect(&since, &area, &both))
+      list.ReplayRange(renderer, &both, 0, unchanged);
+    list.ReplayRange(renderer, &area, unchanged, list.size());
+  }
+}
+
 void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
                     const std::vector<SDL_Rect>* areas, int width, int height) {
-  // (drawn over some areas only, the view is the frame where it showed the last one)
-  const bool shownBefore =
-      !areas || (viewCommands_ == previous.size() && viewHash_ == previous.Hash());
+  // (drawn over some areas only, the view is the frame where it showed the last one; one
+  // area over the whole view draws every pixel, as a frame drawn whole does)
+  const bool shownBefore = !areas ||
+                           (areas->size() == 1 && areas->front().x <= 0 && areas->front().y <= 0 &&
+                            areas->front().x + areas->front().w >= width &&
+                            areas->front().y + areas->front().h >= height) ||
+                           (viewCommands_ == previous.size() && viewHash_ == previous.Hash());
   // (a dim blended on the way back rounds a step apart from the renderer's: the view is then
   // near the frame, not the same)
   const bool exact = DrawExact(renderer, list, previous, areas, width, height) && shownBefore;
@@ -225,7 +246,7 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
       return true;
     }
     if (!steady || !Keep(renderer, list, unchanged, unchangedHash, width, height)) {
-      ReplayAreas(renderer, list, 0, areas);
+      ReplayOverView(renderer, list, previous, unchanged, areas, width, height);
       return true;
     }
   }

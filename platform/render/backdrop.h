@@ -65,6 +65,12 @@ class Backdrop {
              int height, int64_t layers) const;
   void ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t begin,
                    const std::vector<SDL_Rect>* areas) const;
+  // Draws `areas` of `list` with no copy. Where the view shows `previous`, whose first
+  // `unchanged` commands these are (a dialog's first frame over a screen at rest), they are
+  // drawn again only where its later commands drew.
+  void ReplayOverView(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
+                      size_t unchanged, const std::vector<SDL_Rect>* areas, int width,
+                      int height) const;
 
   SDL_Texture* texture_ = nullptr;
   Texels pixels_;  // or the copy is in memory, read from the view

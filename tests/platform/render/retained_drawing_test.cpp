@@ -609,3 +609,51 @@ TEST_F(RetainedDrawingTest, ALabelChangingInAKeptDialogRedrawsOnlyWhereItLies) {
   EXPECT_GT(apart(Pixel(220, 380), Pixel(100, 380)), 20);  // the label shows
   RenderDevice::SetView(renderer, nullptr);
 }
+
+TEST_F(RetainedDrawingTest, AButtonComingOverAScreenAtRestIsDrawnAloneWhereTheViewShowsTheScreen) {
+  // Forty layers at rest, a button appears on them (no copy of them kept: the view's pixels
+  // are the renderer's own). Where the view shows the last frame, only the button is drawn
+  // (and the layers again where the last frame's later commands, a badge, drew); once
+  // another target was drawn into, everything under the button is.
+  struct Case {
+    const char* name;
+    bool otherTargetDrawn;
+    bool drawnAlone;
+  };
+  for (const Case& c : {Case{"the view shows the last frame", false, true},
+                        Case{"another target drawn since", true, false}}) {
+    SCOPED_TRACE(c.name);
+    GameObject* canvas = MakeCanvas();
+    for (int i = 0; i < 40; ++i)
+      MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
+    Image* badge = MakeImage(canvas, {-200, 300}, {40, 40}, {0, 0, 1, 1});
+    Image* button = MakeImage(canvas, {-100, 0}, {100, 100}, kRed);
+    button->SetEnabled(false);
+    ASSERT_TRUE(Render());
+    EXPECT_FALSE(Render());
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, kDrawPixelFormat);
+    SDL_Renderer* otherRenderer = SDL_CreateSoftwareRenderer(other);
+    if (c.otherTargetDrawn) ASSERT_TRUE(FrameRenderer::Render(otherRenderer, 540, 960));
+    RenderDevice::Bind(renderer);
+    badge->color = {0, 0, 0.8f, 1};  // changes with it: the layers drawn again there
+    button->SetEnabled(true);
+    ASSERT_TRUE(Render());
+    if (c.drawnAlone) {
+      EXPECT_LT(FrameRenderer::lastDrawCalls(), 40 + 5);  // the layers once, under the badge
+    } else {
+      EXPECT_GT(FrameRenderer::lastDrawCalls(), 2 * 40);  // under the button and the badge
+    }
+    const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+    const std::vector<Uint32> drawn(pixels, pixels + 540 * 960);
+    FrameRenderer::Invalidate();
+    ASSERT_TRUE(Render());
+    int differing = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != pixels[i];
+    EXPECT_EQ(differing, 0);
+    SDL_DestroyRenderer(otherRenderer);
+    SDL_FreeSurface(other);
+    RenderDevice::Bind(renderer);
+    FrameRenderer::Invalidate();
+    DestroyImmediate(canvas);
+  }
+}

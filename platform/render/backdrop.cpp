@@ -21,6 +21,8 @@ constexpr int64_t kWorthLayers = 4;
 // a frame whose whole view changes under a steady screen (a dialog's dim fading in) pays.
 constexpr int kSteadyFramesFromView = 1;
 constexpr int64_t kWorthLayersFromView = 2;
+// Frames running a copy's commands may change and the copy be drawn again where they did.
+constexpr int kRepairsRunning = 3;
 
 // `from` with `color` blended over it, into `to`: as a translucent fill over an opaque view
 // (the alpha stays).
@@ -82,7 +84,7 @@ void Backdrop::Shows(const DrawList& list, size_t count, uint64_t hash) {
 }
 
 bool Backdrop::Repair(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
-                      const std::vector<SDL_Rect>* areas) {
+                      const std::vector<SDL_Rect>* areas, bool onlyIfItPays) {
   if (pixels_.empty() || !view || !areas || view->w != width_ || view->h != height_) return false;
   std::vector<SDL_Rect> changed;
   if (!list.PrefixDamage(shown_, commands_, width_, height_, changed) || changed.empty())
@@ -98,6 +100,14 @@ bool Backdrop::Repair(SDL_Renderer* renderer, SDL_Surface* view, const DrawList&
     pixels += static_cast<int64_t>(rect.w) * rect.h;
   }
   if (2 * pixels > static_cast<int64_t>(width_) * height_) return false;
+  if (onlyIfItPays) {
+    // it pays this very frame where the copy's commands lie deeper over the areas drawn
+    // than where they changed (a toast sliding in under a dim fading all over the view)
+    int64_t underAreas = 0, underChanged = 0;
+    for (const SDL_Rect& area : *areas) underAreas += list.CoveredPixels(0, commands_, area);
+    for (const SDL_Rect& rect : changed) underChanged += list.CoveredPixels(0, commands_, rect);
+    if (underAreas < 2 * underChanged) return false;
+  }
   for (const SDL_Rect& rect : changed) list.ReplayRange(renderer, &rect, 0, commands_);
   RenderDevice::DirectView();  // the renderer's queued drawing done
   for (const SDL_Rect& rect : changed) {
@@ -148,9 +158,21 @@ void Backdrop::ReplayOverView(SDL_Renderer* renderer, const DrawList& list,
   const std::vector<SDL_Rect> whole{{0, 0, width, height}};
   for (const SDL_Rect& area : areas ? *areas : whole) {
     SDL_Rect both;
-    if (since.w > 0 && SDL_IntersectRect(&since, &area, &both))
-      list.ReplayRange(renderer, &both, 0, unchanged);
-    list.ReplayRange(renderer, &area, unchanged, list.size());
+    if (since.w <= 0 || !SDL_IntersectRect(&since, &area, &both)) {
+      list.ReplayRange(renderer, &area, unchanged, list.size());
+      continue;
+    }
+    // there all of it in one pass (a fill under a later opaque one drawn only where it
+    // shows), and around it the later commands alone: up to four bands
+    list.ReplayRange(renderer, &both, 0, list.size());
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    const SDL_Rect bands[4] = {{area.x, area.y, area.w, both.y - area.y},
+                               {area.x, both.y + both.h, area.w, bottom - (both.y + both.h)},
+                               {area.x, both.y, both.x - area.x, both.h},
+                               {both.x + both.w, both.y, right - (both.x + both.w), both.h}};
+    for (const SDL_Rect& band : bands) {
+      if (band.w > 0 && band.h > 0) list.ReplayRange(renderer, &band, unchanged, list.size());
+    }
   }
 }
 
@@ -213,9 +235,17 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
   const bool current = width_ == width && height_ == height &&
                        generation_ == RenderDevice::generation() &&
                        (texture_ || (!pixels_.empty() && view));
-  // (a copy whose commands changed a little since is drawn again only where they did)
-  const bool usable = current && commands_ > 0 && commands_ <= list.size() &&
-                      (list.PrefixHash(commands_) == hash_ || Repair(renderer, view, list, areas));
+  // A copy whose commands changed a little since is drawn again only where they did, for a
+  // frame or two running (a countdown's label ticking, then laid out again), or where that
+  // pays in the frame itself: one changing frame after frame where the frame draws anyway (a
+  // dragged block lighting the cells under it) is cheaper drawn without.
+  const bool usableAsIs =
+      current && commands_ > 0 && commands_ <= list.size() && list.PrefixHash(commands_) == hash_;
+  if (usableAsIs) repairsRunning_ = 0;
+  const bool repaired = !usableAsIs && current && commands_ > 0 && commands_ <= list.size() &&
+                        Repair(renderer, view, list, areas, repairsRunning_ >= kRepairsRunning);
+  if (repaired) ++repairsRunning_;
+  const bool usable = usableAsIs || repaired;
   // A copy is made once the same commands have stayed unchanged under a change for a few
   // frames running, and remade when more of them have (a dialog that finished growing in):
   // making one costs a frame drawn whole, which a change that moves from layer to layer (a

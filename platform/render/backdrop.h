@@ -56,9 +56,10 @@ class Backdrop {
   // The copy in memory no longer shows the frame's first `commands_` commands, which differ
   // from those it was drawn from in a few places within `areas` (a countdown's label under
   // its dialog's dim): drawn again there in the view and read back, it shows them. False
-  // (nothing done) where they differ elsewhere, in most of the view, or in their order.
+  // (nothing done) where they differ elsewhere, in most of the view, or in their order, or
+  // with `onlyIfItPays`, where drawing the areas without the copy costs as little.
   bool Repair(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
-              const std::vector<SDL_Rect>* areas);
+              const std::vector<SDL_Rect>* areas, bool onlyIfItPays);
   // The copy shows the first `count` commands of `list`, of hash `hash`.
   void Shows(const DrawList& list, size_t count, uint64_t hash);
   bool Worth(const DrawList& list, size_t unchanged, const std::vector<SDL_Rect>* areas, int width,
@@ -76,9 +77,10 @@ class Backdrop {
   Texels pixels_;  // or the copy is in memory, read from the view
   uint64_t generation_ = 0;
   int width_ = 0, height_ = 0;
-  size_t commands_ = 0;  // the copy shows the first `commands_` commands drawn
-  uint64_t hash_ = 0;    // of those commands
-  DrawList shown_;       // the list they came from
+  size_t commands_ = 0;     // the copy shows the first `commands_` commands drawn
+  uint64_t hash_ = 0;       // of those commands
+  DrawList shown_;          // the list they came from
+  int repairsRunning_ = 0;  // frames running the copy was drawn again where it changed
   size_t lastUnchanged_ = 0;
   uint64_t lastUnchangedHash_ = 0;
   int steadyFrames_ = 0;

@@ -182,5 +182,12 @@ SCREEN_BENCHMARK(BlockPauseOpening, {"bench/screens/block_pause", 299, 22});
 // the rewarded video a hint asks for, from the Hint click's frame (300) to its countdown
 SCREEN_BENCHMARK(VideoRewardOpening, {"bench/screens/unblock_hint_video", 299, 22});
 SCREEN_BENCHMARK(PhysicsBallRolling, {"bench/screens/physics_play", 320, 120});
+// the rewarded video's countdown over the unblock board: one label changes once a second
+// (frames 369, 429 and 489) under the dialog's dim
+SCREEN_BENCHMARK(VideoCountdown, {"bench/screens/unblock_hint_video", 360, 150});
+// the wheel come to rest and its prize popup opening over it, its glow turning
+SCREEN_BENCHMARK(WheelPrizeShowing, {"lucky_wheel_turning", 835, 16});
+// the coin offer opening over the face shop from a face bought with no coins, and showing
+SCREEN_BENCHMARK(FaceShopCoinOffer, {"bench/screens/face_shop_no_coins", 239, 120});
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr int64_t kWorthLayers = 4;
 // a frame whose whole view changes under a steady screen (a dialog's dim fading in) pays.
 constexpr int kSteadyFramesFromView = 1;
 constexpr int64_t kWorthLayersFromView = 2;
+// Frames running a copy's commands may change and the copy be drawn again where they did.
+constexpr int kRepairsRunning = 3;
 
 // `from` with `color` blended over it, into `to`: as a translucent fill over an opaque view
 // (the alpha stays).
@@ -70,8 +72,53 @@ void Backdrop::Forget() {
   texture_ = nullptr;
   pixels_ = Texels();
   commands_ = 0;
+  shown_.Clear();
   lastUnchanged_ = 0;
   viewCommands_ = 0;
+}
+
+void Backdrop::Shows(const DrawList& list, size_t count, uint64_t hash) {
+  commands_ = count;
+  hash_ = hash;
+  shown_ = list;
+}
+
+bool Backdrop::Repair(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
+                      const std::vector<SDL_Rect>* areas, bool onlyIfItPays) {
+  if (pixels_.empty() || !view || !areas || view->w != width_ || view->h != height_) return false;
+  std::vector<SDL_Rect> changed;
+  if (!list.PrefixDamage(shown_, commands_, width_, height_, changed) || changed.empty())
+    return false;
+  // what is drawn here is left in the view: it must lie where this frame draws
+  int64_t pixels = 0;
+  for (const SDL_Rect& rect : changed) {
+    const bool within = std::any_of(areas->begin(), areas->end(), [&](const SDL_Rect& area) {
+      return rect.x >= area.x && rect.y >= area.y && rect.x + rect.w <= area.x + area.w &&
+             rect.y + rect.h <= area.y + area.h;
+    });
+    if (!within) return false;
+    pixels += static_cast<int64_t>(rect.w) * rect.h;
+  }
+  if (2 * pixels > static_cast<int64_t>(width_) * height_) return false;
+  if (onlyIfItPays) {
+    // it pays this very frame where the copy's commands lie deeper over the areas drawn
+    // than where they changed (a toast sliding in under a dim fading all over the view)
+    int64_t underAreas = 0, underChanged = 0;
+    for (const SDL_Rect& area : *areas) underAreas += list.CoveredPixels(0, commands_, area);
+    for (const SDL_Rect& rect : changed) underChanged += list.CoveredPixels(0, commands_, rect);
+    if (underAreas < 2 * underChanged) return false;
+  }
+  for (const SDL_Rect& rect : changed) list.ReplayRange(renderer, &rect, 0, commands_);
+  RenderDevice::DirectView();  // the renderer's queued drawing done
+  for (const SDL_Rect& rect : changed) {
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+      std::copy_n(Row(view, y) + rect.x, rect.w,
+                  &pixels_[static_cast<size_t>(y) * width_ + rect.x]);
+    }
+  }
+  Shows(list, commands_, list.PrefixHash(commands_));
+  viewCommands_ = 0;  // the view holds those alone there now, until this frame draws over them
+  return true;
 }
 
 bool Backdrop::Worth(const DrawList& list, size_t unchanged, const std::vector<SDL_Rect>* areas,
@@ -100,11 +147,44 @@ void Backdrop::ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t 
   for (const SDL_Rect& area : *areas) list.ReplayRange(renderer, &area, begin, list.size());
 }
 
+void Backdrop::ReplayOverView(SDL_Renderer* renderer, const DrawList& list,
+                              const DrawList& previous, size_t unchanged,
+                              const std::vector<SDL_Rect>* areas, int width, int height) const {
+  if (unchanged == 0 || viewCommands_ != previous.size() || viewHash_ != previous.Hash()) {
+    ReplayAreas(renderer, list, 0, areas);
+    return;
+  }
+  const SDL_Rect since = previous.Bounds(unchanged, previous.size());
+  const std::vector<SDL_Rect> whole{{0, 0, width, height}};
+  for (const SDL_Rect& area : areas ? *areas : whole) {
+    SDL_Rect both;
+    if (since.w <= 0 || !SDL_IntersectRect(&since, &area, &both)) {
+      list.ReplayRange(renderer, &area, unchanged, list.size());
+      continue;
+    }
+    // there all of it in one pass (a fill under a later opaque one drawn only where it
+    // shows), and around it the later commands alone: up to four bands
+    list.ReplayRange(renderer, &both, 0, list.size());
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    const SDL_Rect bands[4] = {{area.x, area.y, area.w, both.y - area.y},
+                               {area.x, both.y + both.h, area.w, bottom - (both.y + both.h)},
+                               {area.x, both.y, both.x - area.x, both.h},
+                               {both.x + both.w, both.y, right - (both.x + both.w), both.h}};
+    for (const SDL_Rect& band : bands) {
+      if (band.w > 0 && band.h > 0) list.ReplayRange(renderer, &band, unchanged, list.size());
+    }
+  }
+}
+
 void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
                     const std::vector<SDL_Rect>* areas, int width, int height) {
-  // (drawn over some areas only, the view is the frame where it showed the last one)
-  const bool shownBefore =
-      !areas || (viewCommands_ == previous.size() && viewHash_ == previous.Hash());
+  // (drawn over some areas only, the view is the frame where it showed the last one; one
+  // area over the whole view draws every pixel, as a frame drawn whole does)
+  const bool shownBefore = !areas ||
+                           (areas->size() == 1 && areas->front().x <= 0 && areas->front().y <= 0 &&
+                            areas->front().x + areas->front().w >= width &&
+                            areas->front().y + areas->front().h >= height) ||
+                           (viewCommands_ == previous.size() && viewHash_ == previous.Hash());
   // (a dim blended on the way back rounds a step apart from the renderer's: the view is then
   // near the frame, not the same)
   const bool exact = DrawExact(renderer, list, previous, areas, width, height) && shownBefore;
@@ -155,8 +235,17 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
   const bool current = width_ == width && height_ == height &&
                        generation_ == RenderDevice::generation() &&
                        (texture_ || (!pixels_.empty() && view));
-  const bool usable =
+  // A copy whose commands changed a little since is drawn again only where they did, for a
+  // frame or two running (a countdown's label ticking, then laid out again), or where that
+  // pays in the frame itself: one changing frame after frame where the frame draws anyway (a
+  // dragged block lighting the cells under it) is cheaper drawn without.
+  const bool usableAsIs =
       current && commands_ > 0 && commands_ <= list.size() && list.PrefixHash(commands_) == hash_;
+  if (usableAsIs) repairsRunning_ = 0;
+  const bool repaired = !usableAsIs && current && commands_ > 0 && commands_ <= list.size() &&
+                        Repair(renderer, view, list, areas, repairsRunning_ >= kRepairsRunning);
+  if (repaired) ++repairsRunning_;
+  const bool usable = usableAsIs || repaired;
   // A copy is made once the same commands have stayed unchanged under a change for a few
   // frames running, and remade when more of them have (a dialog that finished growing in):
   // making one costs a frame drawn whole, which a change that moves from layer to layer (a
@@ -187,7 +276,7 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
       return true;
     }
     if (!steady || !Keep(renderer, list, unchanged, unchangedHash, width, height)) {
-      ReplayAreas(renderer, list, 0, areas);
+      ReplayOverView(renderer, list, previous, unchanged, areas, width, height);
       return true;
     }
   }
@@ -267,8 +356,7 @@ bool Backdrop::GrowInPlace(SDL_Renderer* renderer, SDL_Surface* view, const Draw
                   &pixels_[static_cast<size_t>(y) * width_ + touched.x]);
     }
   }
-  commands_ = unchanged;
-  hash_ = hash;
+  Shows(list, unchanged, hash);
   return true;
 }
 
@@ -320,8 +408,7 @@ void Backdrop::KeepFromView(SDL_Renderer* renderer, SDL_Surface* view, const Dra
   for (int y = read.y; y < read.y + read.h; ++y) {
     std::copy_n(Row(view, y) + read.x, read.w, &pixels_[static_cast<size_t>(y) * width_ + read.x]);
   }
-  commands_ = unchanged;
-  hash_ = hash;
+  Shows(list, unchanged, hash);
   unusedFrames_ = 0;
   list.ReplayRange(renderer, nullptr, unchanged, list.size());
 }
@@ -345,7 +432,6 @@ bool Backdrop::Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchang
   if (SDL_SetRenderTarget(renderer, texture_) != 0) return false;
   list.ReplayRange(renderer, nullptr, 0, unchanged);
   SDL_SetRenderTarget(renderer, target);
-  commands_ = unchanged;
-  hash_ = hash;
+  Shows(list, unchanged, hash);
   return true;
 }

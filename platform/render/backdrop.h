@@ -13,9 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/turned_quads.h"
-
-class DrawList;
 
 class Backdrop {
  public:
@@ -54,17 +53,34 @@ class Backdrop {
   // Draws the first `unchanged` commands into the copy; false when it cannot be made.
   bool Keep(SDL_Renderer* renderer, const DrawList& list, size_t unchanged, uint64_t hash,
             int width, int height);
+  // The copy in memory no longer shows the frame's first `commands_` commands, which differ
+  // from those it was drawn from in a few places within `areas` (a countdown's label under
+  // its dialog's dim): drawn again there in the view and read back, it shows them. False
+  // (nothing done) where they differ elsewhere, in most of the view, or in their order, or
+  // with `onlyIfItPays`, where drawing the areas without the copy costs as little.
+  bool Repair(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
+              const std::vector<SDL_Rect>* areas, bool onlyIfItPays);
+  // The copy shows the first `count` commands of `list`, of hash `hash`.
+  void Shows(const DrawList& list, size_t count, uint64_t hash);
   bool Worth(const DrawList& list, size_t unchanged, const std::vector<SDL_Rect>* areas, int width,
              int height, int64_t layers) const;
   void ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t begin,
                    const std::vector<SDL_Rect>* areas) const;
+  // Draws `areas` of `list` with no copy. Where the view shows `previous`, whose first
+  // `unchanged` commands these are (a dialog's first frame over a screen at rest), they are
+  // drawn again only where its later commands drew.
+  void ReplayOverView(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
+                      size_t unchanged, const std::vector<SDL_Rect>* areas, int width,
+                      int height) const;
 
   SDL_Texture* texture_ = nullptr;
   Texels pixels_;  // or the copy is in memory, read from the view
   uint64_t generation_ = 0;
   int width_ = 0, height_ = 0;
-  size_t commands_ = 0;  // the copy shows the first `commands_` commands drawn
-  uint64_t hash_ = 0;    // of those commands
+  size_t commands_ = 0;     // the copy shows the first `commands_` commands drawn
+  uint64_t hash_ = 0;       // of those commands
+  DrawList shown_;          // the list they came from
+  int repairsRunning_ = 0;  // frames running the copy was drawn again where it changed
   size_t lastUnchanged_ = 0;
   uint64_t lastUnchangedHash_ = 0;
   int steadyFrames_ = 0;

@@ -295,26 +295,39 @@ size_t DrawList::CommonPrefix(const DrawList& other) const {
 
 bool DrawList::Damage(const DrawList& previous, int width, int height,
                       std::vector<SDL_Rect>& out) const {
+  return DamageOf(previous, commands_.size(), previous.commands_.size(), width, height, out);
+}
+
+bool DrawList::PrefixDamage(const DrawList& other, size_t count, int width, int height,
+                            std::vector<SDL_Rect>& out) const {
+  out.clear();
+  if (count > commands_.size() || count > other.commands_.size()) return false;
+  return DamageOf(other, count, count, width, height, out);
+}
+
+bool DrawList::DamageOf(const DrawList& previous, size_t count, size_t previousCount, int width,
+                        int height, std::vector<SDL_Rect>& out) const {
   out.clear();
   // Commands found in both frames cancel out; the rest changed their pixels. What both share
   // must be drawn in the same order, else a pixel could show another command on top.
-  std::unordered_map<uint64_t, int> count;
-  for (const Command& c : previous.commands_) ++count[c.hash];
-  std::vector<bool> keptNew(commands_.size(), false);
-  for (size_t i = 0; i < commands_.size(); ++i) {
-    auto it = count.find(commands_[i].hash);
-    if (it != count.end() && it->second > 0) {
+  std::unordered_map<uint64_t, int> counts;
+  for (size_t i = 0; i < previousCount; ++i) ++counts[previous.commands_[i].hash];
+  std::vector<bool> keptNew(count, false);
+  for (size_t i = 0; i < count; ++i) {
+    auto it = counts.find(commands_[i].hash);
+    if (it != counts.end() && it->second > 0) {
       --it->second;
       keptNew[i] = true;
     } else if (commands_[i].bounds.w > 0) {
       out.push_back(commands_[i].bounds);
     }
   }
-  // count now holds how many of each old command went unmatched
+  // counts now holds how many of each old command went unmatched
   std::vector<uint64_t> keptOld;
-  keptOld.reserve(previous.commands_.size());
-  for (auto it = previous.commands_.rbegin(); it != previous.commands_.rend(); ++it) {
-    auto left = count.find(it->hash);
+  keptOld.reserve(previousCount);
+  const auto oldEnd = previous.commands_.begin() + static_cast<std::ptrdiff_t>(previousCount);
+  for (auto it = std::make_reverse_iterator(oldEnd); it != previous.commands_.rend(); ++it) {
+    auto left = counts.find(it->hash);
     if (left->second > 0) {
       --left->second;
       if (it->bounds.w > 0) out.push_back(it->bounds);
@@ -324,7 +337,7 @@ bool DrawList::Damage(const DrawList& previous, int width, int height,
   }
   std::reverse(keptOld.begin(), keptOld.end());
   size_t k = 0;
-  for (size_t i = 0; i < commands_.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     if (!keptNew[i]) continue;
     if (k >= keptOld.size() || keptOld[k] != commands_[i].hash) return false;
     ++k;

@@ -50,6 +50,10 @@ class DrawList {
   // `previous`; empty when the frames are the same. False when everything must be redrawn
   // (the order of drawing changed).
   bool Damage(const DrawList& previous, int width, int height, std::vector<SDL_Rect>& out) const;
+  // The same between the first `count` commands of this list and of `other` (which has at
+  // least as many; false when this one has fewer).
+  bool PrefixDamage(const DrawList& other, size_t count, int width, int height,
+                    std::vector<SDL_Rect>& out) const;
   // Draws the commands that touch `area` (nullptr: all), clipped to it. `firstReplaces`: the
   // first command overwrites what is under it (a layer's background, kept as it is drawn).
   void Replay(SDL_Renderer* renderer, const SDL_Rect* area, bool firstReplaces = false) const;
@@ -103,6 +107,8 @@ class DrawList {
   void ReplayCommands(SDL_Renderer* renderer, const SDL_Rect* area, bool firstReplaces,
                       size_t begin, size_t end) const;
   void Finish(Command& c, float x0, float y0, float x1, float y1);
+  bool DamageOf(const DrawList& previous, size_t count, size_t previousCount, int width, int height,
+                std::vector<SDL_Rect>& out) const;
 
   std::vector<Command> commands_;
   std::vector<SDL_Vertex> vertices_;

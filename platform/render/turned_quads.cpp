@@ -114,8 +114,12 @@ inline uint32_t Modulate(uint32_t p, SDL_Color c) {
 
 // The bilinear sample at 16.16 texel position (fu, fv), premultiplied; the texel and the
 // ones right of and below it must exist.
+template <bool kSkipClear>
 inline uint32_t Bilinear(const uint32_t* texels, int stride, int32_t fu, int32_t fv) {
   const uint32_t* t = texels + static_cast<size_t>(fv >> 16) * stride + (fu >> 16);
+  // (a picture mostly clear, a glow, has nothing to mix in most places; in one mostly
+  // shown, a wheel, the test costs more than it saves)
+  if (kSkipClear && (t[0] | t[1] | t[stride] | t[stride + 1]) == 0) return 0;
 #if defined(__SSE2__)
   // a + (b - a) * f >> 7 per 16-bit channel: 7-bit weights keep the products within 16 bits
   const __m128i fx = _mm_set1_epi16(static_cast<short>((static_cast<uint32_t>(fu) >> 9) & 0x7f));
@@ -175,8 +179,10 @@ struct PremultipliedTint {
 };
 
 // Premultiplied `src` pixels, tinted (nullptr: as they are), over `out` (ARGB rows of the
-// view): out = src + out * (255 - src alpha) / 255 per channel.
-void BlendOver(const uint32_t* src, uint32_t* out, int count, const PremultipliedTint* tint) {
+// view): out = src + out * (255 - src alpha) / 255 per channel. `mostlyClear`: most of `src`
+// is clear, which leaves `out` as it is, and is skipped four pixels at a time.
+void BlendOver(const uint32_t* src, uint32_t* out, int count, const PremultipliedTint* tint,
+               bool mostlyClear) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -199,6 +205,7 @@ void BlendOver(const uint32_t* src, uint32_t* out, int count, const Premultiplie
   };
   for (; i + 4 <= count; i += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    if (mostlyClear && _mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue;
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
     const __m128i low = blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
     const __m128i high = blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
@@ -207,6 +214,7 @@ void BlendOver(const uint32_t* src, uint32_t* out, int count, const Premultiplie
 #endif
   for (; i < count; ++i) {
     const uint32_t p = src[i], d = out[i];
+    if (mostlyClear && p == 0) continue;
     uint32_t c[4];
     for (int k = 0; k < 4; ++k) c[k] = (p >> (8 * k)) & 0xff;
     if (tint) {
@@ -268,7 +276,7 @@ void SampleUprightRow(const uint32_t* texels, int stride, int32_t fu, int32_t fv
 // premultiplied; only [first, last), the samples whose texels lie on the picture, are written.
 void SamplePremultiplied(const uint32_t* texels, int stride, unsigned lastX, unsigned lastY,
                          int32_t fu, int32_t fv, int32_t du, int32_t dv, uint32_t* out, int count,
-                         int& first, int& last) {
+                         int& first, int& last, bool mostlyClear) {
   first = 0, last = count;
   Inside(fu, du, lastX, count, first, last);
   Inside(fv, dv, lastY, count, first, last);
@@ -280,7 +288,13 @@ void SamplePremultiplied(const uint32_t* texels, int stride, unsigned lastX, uns
     return;
   }
 #endif
-  for (int i = first; i < last; ++i, fu += du, fv += dv) out[i] = Bilinear(texels, stride, fu, fv);
+  if (mostlyClear) {
+    for (int i = first; i < last; ++i, fu += du, fv += dv)
+      out[i] = Bilinear<true>(texels, stride, fu, fv);
+    return;
+  }
+  for (int i = first; i < last; ++i, fu += du, fv += dv)
+    out[i] = Bilinear<false>(texels, stride, fu, fv);
 }
 
 // One row of bilinear samples at 16.16 texel positions (fu, fv) stepping by (du, dv), as
@@ -288,9 +302,10 @@ void SamplePremultiplied(const uint32_t* texels, int stride, unsigned lastX, uns
 // pixels (the picture's margin is transparent anyway).
 void SampleRow(const uint32_t* texels, int stride, unsigned lastX, unsigned lastY, int32_t fu,
                int32_t fv, int32_t du, int32_t dv, uint32_t* out, int count,
-               const Reciprocals& reciprocals) {
+               const Reciprocals& reciprocals, bool mostlyClear) {
   int first = 0, last = 0;
-  SamplePremultiplied(texels, stride, lastX, lastY, fu, fv, du, dv, out, count, first, last);
+  SamplePremultiplied(texels, stride, lastX, lastY, fu, fv, du, dv, out, count, first, last,
+                      mostlyClear);
   std::fill(out, out + first, 0u);
   std::fill(out + last, out + count, 0u);
   for (int i = first; i < last; ++i) out[i] = Straight(out[i], reciprocals);
@@ -363,6 +378,7 @@ void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
   // distance (a card's picture is a million texels).
   const int64_t none = 4 * (static_cast<int64_t>(w) * w + static_cast<int64_t>(h) * h);
   int64_t nearestShown = none, nearestSeen = none;  // of texels not transparent, not opaque
+  size_t clear = 0;
   pixels.resize(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb) +
@@ -380,6 +396,7 @@ void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
       seen = std::min(seen, dx);
       if (a == 0) {
         out[x] = 0;
+        ++clear;
         continue;
       }
       shown = std::min(shown, dx);
@@ -396,6 +413,7 @@ void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
   hollow = std::sqrt(static_cast<float>(nearestShown) / 4);
   solid = std::sqrt(static_cast<float>(nearestSeen) / 4);
   opaque = nearestSeen == none;
+  mostlyClear = 2 * clear >= pixels.size() && !pixels.empty();
 }
 
 void TurnedImage::AssignOpaque(const void* argb, int w, int h, int pitch) {
@@ -420,6 +438,7 @@ void TurnedImage::AssignOpaque(const void* argb, int w, int h, int pitch) {
   hollow = w > 0 && h > 0 ? std::sqrt(nearest(w) + nearest(h)) : 0;
   solid = std::sqrt(static_cast<float>(w) * w + static_cast<float>(h) * h);
   opaque = true;
+  mostlyClear = false;
 }
 
 void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const TurnedImage* image,
@@ -539,7 +558,7 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(viewPixels->pixels) +
                                         static_cast<size_t>(area.y + row) * viewPixels->pitch);
         BlendOver(texels + static_cast<size_t>(v) * stride + first + shiftX, out + first,
-                  last - first, tinted ? &premultiplied : nullptr);
+                  last - first, tinted ? &premultiplied : nullptr, image->mostlyClear);
         return;
       }
       int32_t fu, fv;
@@ -552,9 +571,9 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
       if (samples.size() < static_cast<size_t>(to - from)) samples.resize(to - from);
       int first = 0, last = 0;
       SamplePremultiplied(texels, stride, lastX, lastY, fu, fv, du, dv, samples.data(), to - from,
-                          first, last);
+                          first, last, image->mostlyClear);
       BlendOver(samples.data() + first, out + first, last - first,
-                tinted ? &premultiplied : nullptr);
+                tinted ? &premultiplied : nullptr, image->mostlyClear);
     });
     RenderDevice::CountDrawCalls();  // one copy on a GPU
     return;
@@ -588,7 +607,8 @@ void TurnedQuads::DrawImage(SDL_Renderer* renderer, SDL_Texture* texture, const 
     int32_t fu, fv;
     startOf(row, from, fu, fv);
     uint32_t* out = rowOf(row) + (from - area.x);
-    SampleRow(texels, stride, lastX, lastY, fu, fv, du, dv, out, to - from, reciprocals);
+    SampleRow(texels, stride, lastX, lastY, fu, fv, du, dv, out, to - from, reciprocals,
+              image->mostlyClear);
     if (fadedOnly) {
       // a fade (the ring of lights going out) scales alpha alone
       for (int i = 0; i < to - from; ++i) {

@@ -25,6 +25,8 @@ struct TurnedImage {
   float solid = 0;
   // Every texel is opaque (a screen with its background).
   bool opaque = false;
+  // Half its texels or more are clear (a glow's rays): sampling skips them as it goes.
+  bool mostlyClear = false;
   // From straight ARGB rows `pitch` bytes apart; `argb` may be `pixels` itself (rows of
   // `width`), premultiplied in place.
   void Assign(const void* argb, int width, int height, int pitch);

@@ -427,6 +427,47 @@ TEST_P(TurnedImageTest, ARingIsDrawnAllRoundItsEmptyMiddle) {
   EXPECT_EQ(Pixel(125, 100), kBackground);  // inside the hole, outside its middle square
 }
 
+TEST_P(TurnedImageTest, AMostlyClearGlowSkippedWhereClearGivesThePixelsOfEveryTexelSampled) {
+  // a 90-texel glow: eight soft rays on nothing, as a prize's shine; its clear texels are
+  // skipped as it is turned, which must give the same pixels as sampling them all
+  std::vector<uint32_t> argb(90 * 90, 0);
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 0; x < 90; ++x) {
+      const float angle = std::atan2(static_cast<float>(y) - 44.5f, static_cast<float>(x) - 44.5f);
+      const float ray = std::cos(angle * 8);
+      if (ray < 0.6f) continue;
+      const auto alpha = static_cast<uint32_t>(255 * (ray - 0.6f) / 0.4f);
+      argb[y * 90 + x] = alpha << 24 | 0xffd040u;
+    }
+  }
+  TurnedImage glow;
+  glow.Assign(argb.data(), 90, 90, 90 * 4);
+  ASSERT_TRUE(glow.mostlyClear);
+  EXPECT_FALSE(image.mostlyClear);  // the quadrants: mostly shown
+  TurnedImage sampledAll = glow;
+  sampledAll.mostlyClear = false;
+  // a patterned target, so a pixel wrongly left or wrongly blended shows
+  auto drawOver = [&](const TurnedImage& picture, float degrees, SDL_Color tint) {
+    auto* pixels = static_cast<uint32_t*>(surface->pixels);
+    for (int i = 0; i < 200 * 200; ++i)
+      pixels[i] = 0xff000000u | (static_cast<uint32_t>(i) * 2654435761u >> 8);
+    Affine2 map = Affine2::Translate(100, 100) * Affine2::RotateDegrees(degrees) *
+                  Affine2::Translate(-45, -45);
+    TurnedQuads::DrawImage(renderer, nullptr, &picture, map, 90, 90, true, tint, nullptr);
+    SDL_RenderPresent(renderer);
+    return std::vector<uint32_t>(pixels, pixels + 200 * 200);
+  };
+  for (float degrees : {0.0f, 17.0f, 123.5f}) {
+    for (SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{255, 200, 160, 180}}) {
+      SCOPED_TRACE(testing::Message() << degrees << " degrees, alpha " << int{tint.a});
+      const std::vector<uint32_t> skipped = drawOver(glow, degrees, tint);
+      const std::vector<uint32_t> all = drawOver(sampledAll, degrees, tint);
+      EXPECT_TRUE(skipped == all);
+      EXPECT_NE(skipped, drawOver(glow, degrees + 22.5f, tint));  // the glow drawn at all
+    }
+  }
+}
+
 TEST_P(TurnedImageTest, AnOpaqueDiscIsTheSameCopiedInItsMiddleAsBlendedAtItsEdge) {
   // a 120-texel disc, opaque with a soft edge: its middle goes over unblended
   std::vector<uint32_t> argb(120 * 120, 0);

@@ -115,6 +115,35 @@ TEST(DrawListDamage, CoversWhatMovedAndGivesUpWhenTheOrderChanged) {
   EXPECT_TRUE(covers(15, 15));
 }
 
+TEST(DrawListDamage, OfAPrefixLooksOnlyAtItsCommands) {
+  auto frame = [](std::initializer_list<SDL_FRect> rects) {
+    DrawList list;
+    Uint8 shade = 0;
+    for (const SDL_FRect& r : rects) list.Fill(r, {shade, shade, shade, 255}), shade += 40;
+    return list;
+  };
+  const DrawList kept = frame({{0, 0, 100, 100}, {10, 10, 20, 20}, {200, 200, 20, 20}});
+  std::vector<SDL_Rect> damage;
+  // the third command moved, past the two compared: nothing differs
+  const DrawList later = frame({{0, 0, 100, 100}, {10, 10, 20, 20}, {300, 300, 20, 20}});
+  ASSERT_TRUE(later.PrefixDamage(kept, 2, 540, 960, damage));
+  EXPECT_TRUE(damage.empty());
+  ASSERT_TRUE(later.PrefixDamage(kept, 3, 540, 960, damage));
+  EXPECT_FALSE(damage.empty());
+  // the second moved: where it was and is, and not the third's place
+  const DrawList moved = frame({{0, 0, 100, 100}, {60, 60, 20, 20}, {300, 300, 20, 20}});
+  ASSERT_TRUE(moved.PrefixDamage(kept, 2, 540, 960, damage));
+  SDL_Rect all{0, 0, 0, 0};
+  for (const SDL_Rect& r : damage) SDL_UnionRect(all.w > 0 ? &all : &r, &r, &all);
+  const SDL_Point was{15, 15}, is{70, 70}, third{305, 305};
+  EXPECT_TRUE(SDL_PointInRect(&was, &all));
+  EXPECT_TRUE(SDL_PointInRect(&is, &all));
+  EXPECT_FALSE(SDL_PointInRect(&third, &all));
+  // more commands than either list has: not known
+  EXPECT_FALSE(moved.PrefixDamage(kept, 4, 540, 960, damage));
+  EXPECT_FALSE(frame({{0, 0, 100, 100}}).PrefixDamage(kept, 2, 540, 960, damage));
+}
+
 TEST(DrawListDamage, MergesRectanglesThatMeetAndGivesOneAroundMany) {
   struct Case {
     const char* what;
@@ -523,4 +552,108 @@ TEST(DrawListCover, AnOpaqueFillUnderAnotherIsDrawnOnlyWhereItShows) {
   RenderDevice::Bind(nullptr);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
+}
+
+TEST_F(RetainedDrawingTest, ALabelChangingInAKeptDialogRedrawsOnlyWhereItLies) {
+  // A dialog over forty layers: its dim and card hold still, a bar on it grows every frame,
+  // so all under the bar is kept. Its label (drawn before the bar) changes once in a while,
+  // as a countdown's does: the copy is drawn again where the label lies, not made again from
+  // the whole view in the frames after; the frames show what the frame drawn whole does.
+  RenderDevice::SetView(renderer, surface);
+  GameObject* canvas = MakeCanvas();
+  for (int i = 0; i < 40; ++i) MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
+  MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.6f});      // the dim
+  MakeImage(canvas, {0, 0}, {600, 500}, {0.9f, 0.9f, 1, 0.9f});  // the card, translucent
+  Image* label = MakeImage(canvas, {-100, 100}, {80, 40}, kRed);
+  Image* bar = MakeImage(canvas, {0, -100}, {10, 20}, {0, 0, 1, 1});
+  int frame = 0;
+  auto step = [&] {
+    ++frame;
+    bar->GetComponent<RectTransform>()->sizeDelta = {10.0f + 4.0f * static_cast<float>(frame), 20};
+    EXPECT_TRUE(Render());
+  };
+  ASSERT_TRUE(Render());
+  for (int i = 0; i < 12; ++i) step();  // the layers, dim, card and label kept
+  constexpr Uint32 kScribble = 0xff123456;
+  Pixel(10, 10) = kScribble;  // far from the label and the bar
+  auto apart = [](Uint32 x, Uint32 y) {
+    int worst = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+      worst = std::max(worst, std::abs(static_cast<int>((x >> shift) & 0xff) -
+                                       static_cast<int>((y >> shift) & 0xff)));
+    return worst;
+  };
+  for (int tick = 0; tick < 3; ++tick) {
+    SCOPED_TRACE(tick);
+    label->color = {1, 0.2f * static_cast<float>(tick + 1), 0, 1};
+    int mostCallsAfter = 0;
+    for (int i = 0; i < 10; ++i) {
+      step();
+      // (the tick's frame draws the layers again, but only within the label's area)
+      if (i > 0) mostCallsAfter = std::max(mostCallsAfter, FrameRenderer::lastDrawCalls());
+      const std::vector<SDL_Rect>* drawn = FrameRenderer::lastDrawnAreas();
+      ASSERT_NE(drawn, nullptr);
+      for (const SDL_Rect& area : *drawn) EXPECT_LT(area.w * area.h, 540 * 960 / 8);
+    }
+    EXPECT_LT(mostCallsAfter, 10);  // the copy put back, not the forty layers blended
+    EXPECT_EQ(Pixel(10, 10), kScribble);
+  }
+  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+  std::vector<Uint32> drawn(pixels, pixels + 540 * 960);
+  drawn[10 * 540 + 10] = Pixel(12, 10);  // (the scribble stands for what lay there)
+  FrameRenderer::Invalidate();
+  ASSERT_TRUE(Render());
+  int worst = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) worst = std::max(worst, apart(drawn[i], pixels[i]));
+  EXPECT_LE(worst, 2);
+  EXPECT_GT(apart(Pixel(220, 380), Pixel(100, 380)), 20);  // the label shows
+  RenderDevice::SetView(renderer, nullptr);
+}
+
+TEST_F(RetainedDrawingTest, AButtonComingOverAScreenAtRestIsDrawnAloneWhereTheViewShowsTheScreen) {
+  // Forty layers at rest, a button appears on them (no copy of them kept: the view's pixels
+  // are the renderer's own). Where the view shows the last frame, only the button is drawn
+  // (and the layers again where the last frame's later commands, a badge, drew); once
+  // another target was drawn into, everything under the button is.
+  struct Case {
+    const char* name;
+    bool otherTargetDrawn;
+    bool drawnAlone;
+  };
+  for (const Case& c : {Case{"the view shows the last frame", false, true},
+                        Case{"another target drawn since", true, false}}) {
+    SCOPED_TRACE(c.name);
+    GameObject* canvas = MakeCanvas();
+    for (int i = 0; i < 40; ++i)
+      MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
+    Image* badge = MakeImage(canvas, {-200, 300}, {40, 40}, {0, 0, 1, 1});
+    Image* button = MakeImage(canvas, {-100, 0}, {100, 100}, kRed);
+    button->SetEnabled(false);
+    ASSERT_TRUE(Render());
+    EXPECT_FALSE(Render());
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, kDrawPixelFormat);
+    SDL_Renderer* otherRenderer = SDL_CreateSoftwareRenderer(other);
+    if (c.otherTargetDrawn) ASSERT_TRUE(FrameRenderer::Render(otherRenderer, 540, 960));
+    RenderDevice::Bind(renderer);
+    badge->color = {0, 0, 0.8f, 1};  // changes with it: the layers drawn again there
+    button->SetEnabled(true);
+    ASSERT_TRUE(Render());
+    if (c.drawnAlone) {
+      EXPECT_LT(FrameRenderer::lastDrawCalls(), 40 + 5);  // the layers once, under the badge
+    } else {
+      EXPECT_GT(FrameRenderer::lastDrawCalls(), 2 * 40);  // under the button and the badge
+    }
+    const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+    const std::vector<Uint32> drawn(pixels, pixels + 540 * 960);
+    FrameRenderer::Invalidate();
+    ASSERT_TRUE(Render());
+    int differing = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != pixels[i];
+    EXPECT_EQ(differing, 0);
+    SDL_DestroyRenderer(otherRenderer);
+    SDL_FreeSurface(other);
+    RenderDevice::Bind(renderer);
+    FrameRenderer::Invalidate();
+    DestroyImmediate(canvas);
+  }
 }

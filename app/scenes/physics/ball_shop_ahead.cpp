@@ -64,18 +64,19 @@ bool Build(Ahead& ahead) {
   return true;
 }
 
-// Draws graphics into a list that is dropped, until one of them made a copy.
-void DrawSome(Ahead& ahead) {
+// Draws graphics into a list that is dropped, from `next` on, until `count` are drawn or, when
+// `oneCopy`, one of them made a copy.
+void DrawAside(const std::vector<UiNode>& nodes, size_t& next, size_t count, bool oneCopy,
+               ScaledTextures::Held& copies) {
   DrawList scratch;
   Painter painter(scratch);
-  const size_t before = ahead.copies->count();
+  const size_t before = copies.count();
   const float canvasScale = Canvas::ScaleFactor();
-  ahead.copies->Collect([&] {
-    for (size_t drawn = 0; ahead.nextNode < ahead.nodes.size() && drawn < kGraphicsPerStep;
-         ++drawn) {
-      const UiNode& node = ahead.nodes[ahead.nextNode++];
+  copies.Collect([&] {
+    for (size_t drawn = 0; next < nodes.size() && drawn < count; ++drawn) {
+      const UiNode& node = nodes[next++];
       node.graphic->Draw({painter, node.toPixels, node.rect, node.alpha, canvasScale});
-      if (ahead.copies->count() != before) break;
+      if (oneCopy && copies.count() != before) break;
     }
   });
 }
@@ -96,7 +97,7 @@ bool Step() {
     return false;
   }
   if (ahead.nextNode < ahead.nodes.size()) {
-    DrawSome(ahead);
+    DrawAside(ahead.nodes, ahead.nextNode, kGraphicsPerStep, true, *ahead.copies);
     return false;
   }
   ahead.nodes.clear();  // (their pointers go stale once the view changes)
@@ -106,6 +107,15 @@ bool Step() {
 }
 
 }  // namespace
+
+std::unique_ptr<ScaledTextures::Held> BallShopAhead::CopiesNow(GameObject* shop) {
+  auto copies = std::make_unique<ScaledTextures::Held>();
+  if (!shop || !RenderDevice::renderer()) return copies;
+  const std::vector<UiNode> nodes = UiTree::CollectFrom(shop);
+  size_t next = 0;
+  DrawAside(nodes, next, nodes.size(), false, *copies);
+  return copies;
+}
 
 void BallShopAhead::Request() {
   Ahead& ahead = State();
@@ -118,6 +128,10 @@ void BallShopAhead::Drop() {
   Ahead& ahead = State();
   if (ahead.wanted == 0 || --ahead.wanted > 0) return;
   Forget(ahead);
+}
+
+bool BallShopAhead::Wanted() {
+  return State().wanted > 0;
 }
 
 bool BallShopAhead::Done() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/scenes/physics/ball_shop_ahead.h"
 #include "app/scenes/physics/ball_shop_screen.h"
 #include "app/scenes/scene_kit.h"
 #include "economy/coin_sprite.h"
@@ -126,9 +127,11 @@ void MenuShopBalls::Start() {
 }
 
 void MenuShopBalls::LateUpdate() {
-  if (!dirty) return;
-  dirty = false;
-  RefreshEntries();
+  if (dirty) {
+    dirty = false;
+    RefreshEntries();
+  }
+  if (!copies_) copies_ = BallShopAhead::CopiesNow(gameObject());
 }
 
 std::unique_ptr<GameObject> NewBallShopScreen(PhysicsScreens* screens) {

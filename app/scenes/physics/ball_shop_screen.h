@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/render/scaled_textures.h"
 
 namespace physics_scene {
 
@@ -34,11 +35,16 @@ class MenuShopBalls : public Component {
     dirty = true;
     ++open_;
   }
-  void OnDisable() override { --open_; }
+  void OnDisable() override {
+    --open_;
+    copies_.reset();
+  }
   void LateUpdate() override;
 
  private:
   static inline int open_ = 0;
+  // what the shop draws, scaled once in its first frame (see BallShopAhead::CopiesNow)
+  std::unique_ptr<ScaledTextures::Held> copies_;
 };
 
 // The shop's canvas, active and in no scene; `screens` (may be null) is what its Close closes.

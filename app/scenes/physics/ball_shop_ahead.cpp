@@ -3,15 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/scenes/copies_at_once.h"
 #include "app/scenes/physics/ball_shop_screen.h"
 #include "platform/engine/ahead_work.h"
 #include "platform/engine/time.h"
-#include "platform/render/draw_list.h"
-#include "platform/render/painter.h"
 #include "platform/render/render_device.h"
 #include "platform/render/scaled_textures.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
 #include "platform/ui/ui_tree.h"
 
 namespace physics_scene {
@@ -64,23 +61,6 @@ bool Build(Ahead& ahead) {
   return true;
 }
 
-// Draws graphics into a list that is dropped, from `next` on, until `count` are drawn or, when
-// `oneCopy`, one of them made a copy.
-void DrawAside(const std::vector<UiNode>& nodes, size_t& next, size_t count, bool oneCopy,
-               ScaledTextures::Held& copies) {
-  DrawList scratch;
-  Painter painter(scratch);
-  const size_t before = copies.count();
-  const float canvasScale = Canvas::ScaleFactor();
-  copies.Collect([&] {
-    for (size_t drawn = 0; next < nodes.size() && drawn < count; ++drawn) {
-      const UiNode& node = nodes[next++];
-      node.graphic->Draw({painter, node.toPixels, node.rect, node.alpha, canvasScale});
-      if (oneCopy && copies.count() != before) break;
-    }
-  });
-}
-
 bool Step() {
   Ahead& ahead = State();
   if (Time::frameCount() < ahead.startFrame) return false;
@@ -97,7 +77,7 @@ bool Step() {
     return false;
   }
   if (ahead.nextNode < ahead.nodes.size()) {
-    DrawAside(ahead.nodes, ahead.nextNode, kGraphicsPerStep, true, *ahead.copies);
+    CopiesAtOnce::Draw(ahead.nodes, ahead.nextNode, kGraphicsPerStep, true, *ahead.copies);
     return false;
   }
   ahead.nodes.clear();  // (their pointers go stale once the view changes)
@@ -107,15 +87,6 @@ bool Step() {
 }
 
 }  // namespace
-
-std::unique_ptr<ScaledTextures::Held> BallShopAhead::CopiesNow(GameObject* shop) {
-  auto copies = std::make_unique<ScaledTextures::Held>();
-  if (!shop || !RenderDevice::renderer()) return copies;
-  const std::vector<UiNode> nodes = UiTree::CollectFrom(shop);
-  size_t next = 0;
-  DrawAside(nodes, next, nodes.size(), false, *copies);
-  return copies;
-}
 
 void BallShopAhead::Request() {
   Ahead& ahead = State();

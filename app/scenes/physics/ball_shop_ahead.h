@@ -6,10 +6,8 @@
 // frame would make itself, so no frame depends on how far the work got. Main thread only.
 
 #include <cstddef>
-#include <memory>
 
 #include "platform/engine/game_object.h"
-#include "platform/render/scaled_textures.h"
 
 namespace physics_scene {
 
@@ -25,10 +23,6 @@ class BallShopAhead {
   static bool Done();
   // Scaled copies held for the shop.
   static size_t HeldCopies();
-  // The scaled copies of everything `shop` (its canvas, up) draws, made now (those made ahead
-  // are found) and held while the result lives: the shop's first frame draws from them as
-  // every later one does, whether or not the work got done.
-  static std::unique_ptr<ScaledTextures::Held> CopiesNow(GameObject* shop);
 };
 
 // On a button that opens the ball shop: asks for it to be prepared while the button is up.

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/scenes/physics/ball_shop_ahead.h"
+#include "app/scenes/copies_at_once.h"
 #include "app/scenes/physics/ball_shop_screen.h"
 #include "app/scenes/scene_kit.h"
 #include "economy/coin_sprite.h"
@@ -131,7 +131,7 @@ void MenuShopBalls::LateUpdate() {
     dirty = false;
     RefreshEntries();
   }
-  if (!copies_) copies_ = BallShopAhead::CopiesNow(gameObject());
+  if (!copies_) copies_ = CopiesAtOnce::Of(gameObject());
 }
 
 std::unique_ptr<GameObject> NewBallShopScreen(PhysicsScreens* screens) {

@@ -43,7 +43,7 @@ class MenuShopBalls : public Component {
 
  private:
   static inline int open_ = 0;
-  // what the shop draws, scaled once in its first frame (see BallShopAhead::CopiesNow)
+  // what the shop draws, scaled once in its first frame (see CopiesAtOnce)
   std::unique_ptr<ScaledTextures::Held> copies_;
 };
 

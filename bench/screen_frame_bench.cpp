@@ -189,5 +189,15 @@ SCREEN_BENCHMARK(VideoCountdown, {"bench/screens/unblock_hint_video", 360, 150})
 SCREEN_BENCHMARK(WheelPrizeShowing, {"lucky_wheel_turning", 835, 16});
 // the coin offer opening over the face shop from a face bought with no coins, and showing
 SCREEN_BENCHMARK(FaceShopCoinOffer, {"bench/screens/face_shop_no_coins", 239, 120});
+// the physics ball shop, from the Shop click's frame (180) to rest; the game's home before it
+// (from frame 155, the welcome gift collected) is paced
+SCREEN_BENCHMARK(BallShopOpening, {"physics_shop", 179, 22, false, 0, 0, 0, 0, 155});
+// level one won: its end screen, from the frame that opens it (662, the ball come to rest in
+// the bucket) to rest; the rolling before it (from frame 600) is paced
+SCREEN_BENCHMARK(PhysicsLevelEnd,
+                 {"bench/screens/physics_level_end", 661, 40, false, 0, 0, 0, 0, 600});
+// the block board started from the pre-game shop's Play, from the click's frame (200) to rest;
+// the shop before it (from frame 140) is paced
+SCREEN_BENCHMARK(BlockBoardStarting, {"block_board", 199, 40, false, 0, 0, 0, 0, 140});
 
 }  // namespace

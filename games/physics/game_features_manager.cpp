@@ -19,11 +19,21 @@ Sequence BrainPhysics_GameFeaturesManager::TakeFullScreenShot() {
   // no picture rather than the last level's when nothing could be read
   if (!BrainPhysics_Qor_TextureHelper::Instance()->GetScreenShot(shot)) shot = {};
   self->screenShotImage = std::move(shot);
+  ++self->shotNumber_;
   if (Label* label = watermark.get()) label->gameObject()->SetActive(false);
 }
 
-SpritePtr BrainPhysics_GameFeaturesManager::GetScreenShotLevel() const {
-  return BrainPhysics_Qor_TextureHelper::Instance()->GetSpriteByTexture(screenShotImage);
+SpritePtr BrainPhysics_GameFeaturesManager::GetScreenShotLevel() {
+  // the same shot still held (a picture set from outside has other pixels): its sprite
+  const bool same = shotSprite_ && shotSpriteNumber_ == shotNumber_ &&
+                    shotSpritePixels_ == screenShotImage.pixels.data() &&
+                    !screenShotImage.empty();
+  if (!same) {
+    shotSprite_ = BrainPhysics_Qor_TextureHelper::Instance()->GetSpriteByTexture(screenShotImage);
+    shotSpriteNumber_ = shotNumber_;
+    shotSpritePixels_ = screenShotImage.empty() ? nullptr : screenShotImage.pixels.data();
+  }
+  return shotSprite_;
 }
 
 }  // namespace GameBrainPhysics

@@ -20,8 +20,15 @@ class BrainPhysics_GameFeaturesManager : public SingletonMono<BrainPhysics_GameF
   // Waits for the current frame to be drawn, then keeps it in screenShotImage. Run it nested
   // in the caller's sequence.
   Sequence TakeFullScreenShot();
-  // screenShotImage as a sprite pivoted at its centre.
-  SpritePtr GetScreenShotLevel() const;
+  // screenShotImage as a sprite pivoted at its centre; made once for each shot taken (ahead,
+  // while the flash's last half second plays, or by the end screen that shows it).
+  SpritePtr GetScreenShotLevel();
+
+ private:
+  int shotNumber_ = 0;  // shots taken
+  SpritePtr shotSprite_;
+  int shotSpriteNumber_ = -1;
+  const unsigned char* shotSpritePixels_ = nullptr;
 };
 
 }  // namespace GameBrainPhysics

@@ -2,6 +2,11 @@
 
 #include "app/scenes/physics/physics_icons.h"
 #include "app/scenes/physics/physics_screens.h"
+
+#include <memory>
+
+#include "app/scenes/copies_at_once.h"
+#include "app/scenes/physics/ball_shop_screen.h"
 #include "app/scenes/scene_kit.h"
 #include "economy/coin_sprite.h"
 #include "economy/economy_views.h"
@@ -18,12 +23,6 @@
 using namespace GameBrainPhysics;
 
 namespace physics_scene {
-
-namespace {
-
-void Place(GameObject* object, Vec2 at) {
-  object->GetComponent<RectTransform>()->anchoredPosition = at;
-}
 
 // One shop entry: the ball, and the button or mark its state calls for.
 class BallItemUI : public Component {
@@ -43,6 +42,12 @@ class BallItemUI : public Component {
     buttonBuy->SetActive(state == BallEntryState::LockBuy);
   }
 };
+
+namespace {
+
+void Place(GameObject* object, Vec2 at) {
+  object->GetComponent<RectTransform>()->anchoredPosition = at;
+}
 
 Button* AddEntryButton(GameObject* entry, const std::string& text, Color color) {
   Button* button = UiStyle::AddButton(entry, text, {260, 110}, color);
@@ -90,46 +95,50 @@ BallItemUI* AddEntry(GameObject* parent, const std::string& key, const BallSprit
   return item;
 }
 
-// Makes the entries when first started, then redraws them after each change, once a frame
-// at most.
-class MenuShopBalls : public Component {
- public:
-  Handle<GameObject> panelBalls;
-  std::vector<Handle<BallItemUI>> ballItems;
-  bool dirty = true;
-
- protected:
-  void Start() override {
-    auto* balls = BrainPhysics_BallManager::Instance();
-    if (!balls || !panelBalls) return;
-    int slot = 0;
-    for (const auto& [key, ball] : balls->ballSprites) {
-      int column = slot % 3, row = slot / 3;
-      ballItems.emplace_back(
-          AddEntry(panelBalls.get(), key, ball, {(column - 1) * 320.0f, 370 - row * 400.0f}));
-      ++slot;
-    }
-    Handle<MenuShopBalls> self(this);
-    balls->onBallsChanged = [self] {
-      if (self) self->dirty = true;
-    };
-  }
-  void OnEnable() override { dirty = true; }
-  void LateUpdate() override {
-    if (!dirty) return;
-    dirty = false;
-    for (auto& item : ballItems) {
-      if (item) item->Refesh();
-    }
-  }
-};
-
 }  // namespace
 
-GameObject* AddBallShopScreen(Scene& scene, PhysicsScreens* screens) {
+void MenuShopBalls::AddEntries() {
+  if (!ballItems.empty()) return;
+  auto* balls = BrainPhysics_BallManager::Instance();
+  if (!balls || !panelBalls) return;
+  int slot = 0;
+  for (const auto& [key, ball] : balls->ballSprites) {
+    int column = slot % 3, row = slot / 3;
+    ballItems.emplace_back(
+        AddEntry(panelBalls.get(), key, ball, {(column - 1) * 320.0f, 370 - row * 400.0f}));
+    ++slot;
+  }
+}
+
+void MenuShopBalls::RefreshEntries() {
+  for (auto& item : ballItems) {
+    if (item) item->Refesh();
+  }
+}
+
+void MenuShopBalls::Start() {
+  AddEntries();
+  auto* balls = BrainPhysics_BallManager::Instance();
+  if (!balls) return;
+  Handle<MenuShopBalls> self(this);
+  balls->onBallsChanged = [self] {
+    if (self) self->dirty = true;
+  };
+}
+
+void MenuShopBalls::LateUpdate() {
+  if (dirty) {
+    dirty = false;
+    RefreshEntries();
+  }
+  if (!copies_) copies_ = CopiesAtOnce::Of(gameObject());
+}
+
+std::unique_ptr<GameObject> NewBallShopScreen(PhysicsScreens* screens) {
   RegisterPhysicsIcons();
   CoinSprite::Register();
-  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsShop", kShopOrder));
+  std::unique_ptr<GameObject> owned = UiStyle::NewCanvas("PhysicsShop", kShopOrder);
+  GameObject* screen = owned.get();
   UiStyle::AddDim(screen);
   GameObject* panel = UiStyle::AddPanel(screen, {1020, 1700}, UiPalette::background);
   Label* title = UiStyle::AddLabel(panel, "Ball Shop", UiStyle::kHeadingSize, UiPalette::text);
@@ -145,6 +154,11 @@ GameObject* AddBallShopScreen(Scene& scene, PhysicsScreens* screens) {
   close->AddOnClick([flow, self] {
     if (flow) flow->Close(self.get());
   });
+  return owned;
+}
+
+GameObject* AddBallShopScreen(Scene& scene, PhysicsScreens* screens) {
+  GameObject* screen = scene.Add(NewBallShopScreen(screens));
   screen->SetActive(false);
   return screen;
 }

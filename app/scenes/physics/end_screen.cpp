@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "app/scenes/copies_at_once.h"
+#include "app/scenes/physics/end_screen_ahead.h"
 #include "app/scenes/physics/physics_icons.h"
 #include "app/scenes/physics/physics_screens.h"
 #include "core/event_manager.h"
@@ -75,6 +77,10 @@ void MenuEnding::Show(const EventShowFinishLevelUI& e) {
   doubled_ = false;
   SetX2Usable(true);
   (void)StartSequence(GuideShopLater());
+  // it opens at once: its first frame draws from copies, as later ones do (those made ahead
+  // are found)
+  copies_ = CopiesAtOnce::Of(gameObject());
+  EndScreenAhead::Drop();
 }
 
 void MenuEnding::SetX2Usable(bool usable) {
@@ -114,8 +120,9 @@ Sequence MenuEnding::RevealStars(int count) {
   }
 }
 
-GameObject* AddEndScreen(Scene& scene) {
-  GameObject* screen = scene.Add(UiStyle::NewCanvas("PhysicsEnding", kOverlayOrder));
+std::unique_ptr<GameObject> NewEndScreen() {
+  std::unique_ptr<GameObject> owned = UiStyle::NewCanvas("PhysicsEnding", kOverlayOrder);
+  GameObject* screen = owned.get();
   UiStyle::AddDim(screen);
   auto* menu = screen->AddComponent<MenuEnding>();
   screen->AddComponent<BrainPhysics_NativeAdOwner>();
@@ -200,7 +207,11 @@ GameObject* AddEndScreen(Scene& scene) {
     EventManager::Instance()->TriggerEvent(Event_OnClickButtonBack(GoBackType::ToLevelSelection));
     if (self) self->SetActive(false);
   });
-  return screen;
+  return owned;
+}
+
+GameObject* AddEndScreen(Scene& scene) {
+  return scene.Add(NewEndScreen());
 }
 
 }  // namespace physics_scene

@@ -3,6 +3,7 @@
 #include "analytics/rate_controller.h"
 #include "app/scenes/game_art.h"
 #include "app/scenes/paint_art_ahead.h"
+#include "app/scenes/physics/ball_shop_ahead.h"
 #include "app/scenes/physics/physics_screens.h"
 #include "app/scenes/scene_kit.h"
 #include "core/back_key.h"
@@ -64,6 +65,7 @@ GameObject* AddHomeScreen(Scene& scene, PhysicsScreens* screens) {
     Button* button = UiStyle::AddButton(screen, small.text, {290, 130}, small.color);
     button->GetComponent<RectTransform>()->anchoredPosition = {small.x, -730};
     button->AddOnClick(small.action);
+    if (std::string(small.text) == "Shop") button->gameObject()->AddComponent<BallShopOffered>();
   }
   EconomyViews::AddBalance(screen, {0, 650});
   AddSoundSwitch(screen, {-420, 860}, 130);

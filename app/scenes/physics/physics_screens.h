@@ -3,6 +3,7 @@
 // screen's layout is in a file of its own; the flow fills the game manager's seams.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sequence.h"
+#include "platform/render/scaled_textures.h"
 
 class Label;
 class Image;
@@ -74,7 +76,11 @@ class MenuEnding : public Component {
   void Show(const GameBrainPhysics::EventShowFinishLevelUI& e);
   void OnClickX2();
 
+ protected:
+  void OnDisable() override { copies_.reset(); }
+
  private:
+  std::unique_ptr<ScaledTextures::Held> copies_;
   Sequence RevealStars(int count);
   Sequence GuideShopLater();
   void SetX2Usable(bool usable);
@@ -120,6 +126,8 @@ GameObject* AddPlayingScreen(Scene& scene);
 GameObject* AddPauseScreen(Scene& scene, PhysicsScreens* screens);
 GameObject* AddHintScreen(Scene& scene);
 GameObject* AddEndScreen(Scene& scene);
+// The end screen's canvas, in no scene (built aside to prepare what it draws).
+std::unique_ptr<GameObject> NewEndScreen();
 GameObject* AddLevelSelectionScreen(Scene& scene, PhysicsScreens* screens,
                                     GameBrainPhysics::BrainPhysics_MenuLevel* menu);
 GameObject* AddBallShopScreen(Scene& scene, PhysicsScreens* screens);

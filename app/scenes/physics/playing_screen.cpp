@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/scenes/physics/end_screen_ahead.h"
 #include "app/scenes/physics/physics_screens.h"
 #include "core/back_key.h"
 #include "core/event_manager.h"
@@ -44,6 +45,7 @@ void MenuPlaying::Start() {
 }
 
 void MenuPlaying::OnDestroy() {
+  EndScreenAhead::Drop();
   EventManager::Instance()->RemoveListener<EventCompleteMission>(this,
                                                                  &MenuPlaying::OnCompleteMission);
 }
@@ -92,6 +94,7 @@ Sequence MenuPlaying::DoEffectSplashScreen() {
   if (image) image->gameObject()->SetActive(false);
   if (auto* features = BrainPhysics_GameFeaturesManager::Instance()) {
     co_await features->TakeFullScreenShot();
+    EndScreenAhead::Request();  // the end screen opens in half a second
   }
   co_await WaitForSecondsRealtime(0.5f);
   EventManager::Instance()->TriggerEvent(EventSplashEffectComplete{});

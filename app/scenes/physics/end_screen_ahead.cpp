@@ -3,14 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/scenes/copies_at_once.h"
 #include "app/scenes/physics/physics_screens.h"
+#include "core/view_aside.h"
 #include "games/physics/game_features_manager.h"
 #include "platform/engine/ahead_work.h"
 #include "platform/render/render_device.h"
-#include "platform/render/scaled_textures.h"
 #include "platform/ui/image.h"
-#include "platform/ui/ui_tree.h"
 
 using GameBrainPhysics::BrainPhysics_GameFeaturesManager;
 
@@ -18,17 +16,11 @@ namespace physics_scene {
 
 namespace {
 
-// Graphics drawn in one step at most, when none of them makes anything.
-constexpr size_t kGraphicsPerStep = 24;
-
 struct Ahead {
   uint64_t task = 0;
   bool done = false;
   bool pictureMade = false;
-  std::unique_ptr<GameObject> view;
-  std::vector<UiNode> nodes;
-  size_t nextNode = 0;
-  std::unique_ptr<ScaledTextures::Held> copies;
+  ViewAside screen;
 };
 
 Ahead& State() {
@@ -39,18 +31,20 @@ Ahead& State() {
 
 void Forget(Ahead& ahead) {
   if (ahead.task) AheadWork::Cancel(ahead.task);
-  ahead = {};  // (the view goes before the copies it drew: both only hold)
+  ahead.task = 0;
+  ahead.done = false;
+  ahead.pictureMade = false;
+  ahead.screen.Reset();
 }
 
 // The end screen as it opens on the picture: the rest is as it is built.
 bool Build(Ahead& ahead, const SpritePtr& picture) {
-  ahead.view = NewEndScreen();
-  auto* menu = ahead.view ? ahead.view->GetComponent<MenuEnding>() : nullptr;
+  std::unique_ptr<GameObject> view = NewEndScreen();
+  auto* menu = view ? view->GetComponent<MenuEnding>() : nullptr;
   Image* image = menu ? menu->screenShotImage.get() : nullptr;
   if (!image) return false;
   image->sprite = picture;
-  ahead.nodes = UiTree::CollectFrom(ahead.view.get());
-  ahead.copies = std::make_unique<ScaledTextures::Held>();
+  ahead.screen.Start(std::move(view));
   return true;
 }
 
@@ -67,19 +61,14 @@ bool Step() {
     ahead.pictureMade = true;
     return false;
   }
-  if (!ahead.view) {
+  if (!ahead.screen.started()) {
     if (!Build(ahead, features->GetScreenShotLevel())) {
-      ahead.view.reset();
       ahead.task = 0;
       return true;
     }
     return false;
   }
-  if (ahead.nextNode < ahead.nodes.size()) {
-    CopiesAtOnce::Draw(ahead.nodes, ahead.nextNode, kGraphicsPerStep, true, *ahead.copies);
-    return false;
-  }
-  ahead.nodes.clear();  // (their pointers go stale once the view changes)
+  if (!ahead.screen.Step()) return false;
   ahead.task = 0;
   ahead.done = true;
   return true;
@@ -102,8 +91,7 @@ bool EndScreenAhead::Done() {
 }
 
 size_t EndScreenAhead::HeldCopies() {
-  const Ahead& ahead = State();
-  return ahead.copies ? ahead.copies->count() : 0;
+  return State().screen.heldCopies();
 }
 
 }  // namespace physics_scene

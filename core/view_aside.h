@@ -1,0 +1,39 @@
+#pragma once
+// A view built aside, never shown, prepared in small steps so that the frame that opens the
+// real one finds its work done: pictures it names painted, then its graphics drawn into
+// nothing, which makes their scaled copies (held here), opens their fonts and lays out their
+// text. What each step makes is what that frame would make itself.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/render/scaled_textures.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/ui_tree.h"
+
+class ViewAside {
+ public:
+  // Takes the view built aside; `pictures` not yet painted are painted first.
+  void Start(std::unique_ptr<GameObject> view, const std::vector<SpritePtr>& pictures = {});
+  // One small piece of work; true once every piece is done.
+  bool Step();
+  bool started() const { return view_ != nullptr; }
+  size_t heldCopies() const { return copies_ ? copies_->count() : 0; }
+  // Lets the view and what it made go.
+  void Reset();
+
+  // Draws `nodes` from `next` on, until `count` are drawn or, when `oneCopy`, one of them
+  // made a copy; the copies made are held by `copies`.
+  static void DrawIntoNothing(const std::vector<UiNode>& nodes, size_t& next, size_t count,
+                              bool oneCopy, ScaledTextures::Held& copies);
+
+ private:
+  std::unique_ptr<GameObject> view_;  // its labels keep the text they laid out
+  std::vector<UiNode> nodes_;
+  size_t nextNode_ = 0;
+  std::vector<SpritePtr> pictures_;
+  size_t nextPicture_ = 0;
+  std::unique_ptr<ScaledTextures::Held> copies_;
+};

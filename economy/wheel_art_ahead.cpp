@@ -40,6 +40,7 @@ struct Ahead {
   std::unique_ptr<Job> job;
   std::vector<std::unique_ptr<Job>> stopping;  // told to stop, joined once done
   int wanted = 0;
+  int slotCount = 0;  // of the wheel last wanted
 };
 
 Ahead& State() {
@@ -70,6 +71,7 @@ void WheelArtAhead::Request(int slotCount) {
   Ahead& ahead = State();
   Sweep(ahead);
   ++ahead.wanted;
+  ahead.slotCount = slotCount;
   if (ahead.job) {
     if (!Done(*ahead.job)) return;  // at it
     if (ahead.job->slotCount == slotCount && ahead.job->face && ahead.job->ring) return;
@@ -107,6 +109,8 @@ void WheelArtAhead::Drop() {
   Ahead& ahead = State();
   Sweep(ahead);
   if (ahead.wanted > 0 && --ahead.wanted > 0) return;
+  Sprites::Forget(WheelArt::RingName());
+  Sprites::Forget(WheelArt::FaceName(ahead.slotCount));
   if (ahead.job && Done(*ahead.job)) {
     ahead.job.reset();
   } else {

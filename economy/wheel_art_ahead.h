@@ -14,7 +14,9 @@ class WheelArtAhead {
   // painted ahead. Pairs with Drop.
   static void Request(int slotCount);
   // That screen is gone: when no other still wants them, pictures painted ahead and not taken
-  // are freed and a worker still at it is told to stop.
+  // are freed, a worker still at it is told to stop, and the registry lets go of the face and
+  // the ring (3.4 MB, held by a dialog still showing them), to be painted again when a screen
+  // offers the wheel again.
   static void Drop();
   // The painted picture registered as `name` (WheelArt::FaceName or RingName), handed over,
   // if the worker is done; else nullptr, and the worker is told to stop, as its caller now

@@ -138,6 +138,10 @@ void Sprites::Register(const std::string& name, SpritePtr sprite) {
   if (sprite) Reg().sprites[name] = std::move(sprite);
 }
 
+void Sprites::Forget(const std::string& name) {
+  Reg().sprites.erase(name);
+}
+
 SpritePtr Sprites::Get(const std::string& name) {
   auto& sprites = Reg().sprites;
   if (auto it = sprites.find(name); it != sprites.end()) return it->second;

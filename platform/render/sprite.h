@@ -46,6 +46,8 @@ class Sprites {
   static bool Has(const std::string& name);
   // Registers (or replaces) a sprite under its name.
   static void Register(const std::string& name, SpritePtr sprite);
+  // Drops a sprite from the registry; whoever holds it keeps it until they let go.
+  static void Forget(const std::string& name);
   // Whole-texture sprite from RGBA pixels (row major, 4 bytes each).
   static SpritePtr FromPixels(const std::string& name, int width, int height,
                               const unsigned char* rgba, SpriteBorder border = {});

@@ -117,6 +117,22 @@ TEST_F(WheelArtAheadTest, PicturesNobodyTookAreFreedWhenTheLastScreenWantingThem
   EXPECT_EQ(WheelArtAhead::Take(ring), nullptr);
 }
 
+TEST_F(WheelArtAheadTest, TheRegistryLetsGoOfThePicturesWhenTheLastScreenOfferingTheWheelGoes) {
+  Request();
+  Request();
+  SpritePtr shown = Sprites::Get(WheelArt::Face(WheelArt::kSlotCount));  // a dialog showing it
+  WheelArt::Ring();
+  Drop();
+  EXPECT_TRUE(Sprites::Has(face) && Sprites::Has(ring)) << "another screen still offers it";
+  Drop();
+  EXPECT_FALSE(Sprites::Has(face));
+  EXPECT_FALSE(Sprites::Has(ring));
+  // the dialog still showing the face keeps its picture
+  SDL_Surface* painted = WheelArt::FaceSurface(WheelArt::kSlotCount);
+  EXPECT_TRUE(SamePixels(shown->texture->surface(), painted));
+  SDL_FreeSurface(painted);
+}
+
 TEST_F(WheelArtAheadTest, AScreenComingBackAfterOneLeftMidwayGetsItsPictures) {
   Request();
   Drop();  // most likely while the worker is at it: it is told to stop

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "app/scenes/physics/ball_shop_screen.h"
+#include "app/scenes/physics/physics_icons.h"
 #include "core/view_aside.h"
+#include "games/physics/ball_manager.h"
 #include "platform/engine/ahead_work.h"
 #include "platform/engine/time.h"
+#include "platform/render/paint_ahead.h"
 #include "platform/render/render_device.h"
+#include "platform/render/texture.h"
 
 namespace physics_scene {
 
@@ -21,7 +25,8 @@ struct Ahead {
   int startFrame = 0;
   uint64_t task = 0;
   bool done = false;
-  ViewAside shop;  // with every entry
+  ViewAside shop;                // with every entry
+  std::vector<SpritePtr> skins;  // and the pictures its entries show, painted first
 };
 
 Ahead& State() {
@@ -35,36 +40,53 @@ void Forget(Ahead& ahead) {
   ahead.task = 0;
   ahead.done = false;
   ahead.shop.Reset();
+  ahead.skins.clear();
 }
 
 bool Build(Ahead& ahead) {
   std::unique_ptr<GameObject> view = NewBallShopScreen(nullptr);
   auto* menu = view ? view->GetComponent<MenuShopBalls>() : nullptr;
-  if (!menu) return false;
+  auto* balls = GameBrainPhysics::BrainPhysics_BallManager::Instance();
+  if (!menu || !balls) return false;
   menu->AddEntries();
   if (menu->ballItems.empty()) return false;  // no balls here: nothing to prepare
   menu->RefreshEntries();                     // the buttons and marks the shop would open on
-  ahead.shop.Start(std::move(view));
+  for (const auto& [key, ball] : balls->ballSprites) ahead.skins.push_back(ball.sprite);
+  ahead.skins.push_back(Sprites::Get(kLockSprite));
+  ahead.shop.Start(std::move(view), ahead.skins);
   return true;
 }
 
-bool Step() {
+// Skins the worker is still painting: a step drawing them would paint them here, as long as a
+// frame, so the steps wait for them instead.
+bool WorkerPaints(const std::vector<SpritePtr>& pictures) {
+  for (const SpritePtr& picture : pictures) {
+    if (picture && picture->texture && !picture->texture->painted() &&
+        PaintAhead::Pending(picture->name))
+      return true;
+  }
+  return false;
+}
+
+AheadWork::Result Step() {
+  using Result = AheadWork::Result;
   Ahead& ahead = State();
-  if (Time::frameCount() < ahead.startFrame) return false;
-  if (!RenderDevice::renderer()) return false;  // nothing to make copies for yet
+  if (Time::frameCount() < ahead.startFrame) return Result::Waiting;
+  if (!RenderDevice::renderer()) return Result::Waiting;  // nothing to make copies for yet
   // the shop is up (opened before the work was done): it has made what it draws
-  if (MenuShopBalls::AnyOpen()) return false;
+  if (MenuShopBalls::AnyOpen()) return Result::Waiting;
   if (!ahead.shop.started()) {
     if (!Build(ahead)) {
       ahead.task = 0;
-      return true;
+      return Result::Done;
     }
-    return false;
+    return Result::Worked;
   }
-  if (!ahead.shop.Step()) return false;
+  if (WorkerPaints(ahead.skins)) return Result::Waiting;
+  if (!ahead.shop.Step()) return Result::Worked;
   ahead.task = 0;
   ahead.done = true;
-  return true;
+  return Result::Done;
 }
 
 }  // namespace

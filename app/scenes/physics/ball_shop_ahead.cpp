@@ -1,11 +1,15 @@
 #include "app/scenes/physics/ball_shop_ahead.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/scenes/physics/ball_shop_screen.h"
 #include "app/scenes/physics/physics_icons.h"
 #include "core/view_aside.h"
+#include "economy/wheel_art.h"
+#include "economy/wheel_art_ahead.h"
+#include "economy/wheel_dialog_ahead.h"
 #include "games/physics/ball_manager.h"
 #include "platform/engine/ahead_work.h"
 #include "platform/engine/time.h"
@@ -26,7 +30,9 @@ struct Ahead {
   uint64_t task = 0;
   bool done = false;
   ViewAside shop;                // with every entry
-  std::vector<SpritePtr> skins;  // and the pictures its entries show, painted first
+  std::vector<SpritePtr> skins;  // the pictures its entries show, painted first
+  bool spinRows = false;         // some entry opens the lucky wheel
+  bool wheelOffered = false;
 };
 
 Ahead& State() {
@@ -41,6 +47,21 @@ void Forget(Ahead& ahead) {
   ahead.done = false;
   ahead.shop.Reset();
   ahead.skins.clear();
+  ahead.spinRows = false;
+  if (ahead.wheelOffered) {
+    WheelDialogAhead::Drop();
+    WheelArtAhead::Drop();
+    ahead.wheelOffered = false;
+  }
+}
+
+// Once the shop is made: the wheel its Spin rows open, as they will ask when it opens, so the
+// wheel's painter does not share the frames that open the shop.
+void OfferWheel(Ahead& ahead) {
+  if (!ahead.spinRows || ahead.wheelOffered) return;
+  ahead.wheelOffered = true;
+  WheelArtAhead::Request(WheelArt::kSlotCount);
+  WheelDialogAhead::Request();
 }
 
 bool Build(Ahead& ahead) {
@@ -51,21 +72,35 @@ bool Build(Ahead& ahead) {
   menu->AddEntries();
   if (menu->ballItems.empty()) return false;  // no balls here: nothing to prepare
   menu->RefreshEntries();                     // the buttons and marks the shop would open on
+  ahead.spinRows = menu->OffersWheel();
   for (const auto& [key, ball] : balls->ballSprites) ahead.skins.push_back(ball.sprite);
   ahead.skins.push_back(Sprites::Get(kLockSprite));
-  ahead.shop.Start(std::move(view), ahead.skins);
+  ahead.shop.Start(std::move(view));
   return true;
 }
 
-// Skins the worker is still painting: a step drawing them would paint them here, as long as a
-// frame, so the steps wait for them instead.
-bool WorkerPaints(const std::vector<SpritePtr>& pictures) {
-  for (const SpritePtr& picture : pictures) {
-    if (picture && picture->texture && !picture->texture->painted() &&
-        PaintAhead::Pending(picture->name))
-      return true;
+// The pictures the entries show, before the entries are drawn: those the worker painted are
+// taken all in one step (a copy of their pixels each); one it was not asked for is painted
+// here, one a step; one it is painting is waited for, as a step painting it here would take
+// as long as a frame. Nothing once every one is painted.
+std::optional<AheadWork::Result> SkinsStep(const std::vector<SpritePtr>& skins) {
+  using Result = AheadWork::Result;
+  bool took = false, left = false;
+  for (const SpritePtr& skin : skins) {
+    if (!skin || !skin->texture || skin->texture->painted()) continue;
+    if (PaintAhead::Ready(skin->name)) {
+      skin->texture->surface();
+      took = true;
+    } else if (PaintAhead::Pending(skin->name) || took) {
+      left = true;
+    } else {
+      skin->texture->surface();
+      return Result::Worked;
+    }
   }
-  return false;
+  if (took) return Result::Worked;
+  if (left) return Result::Waiting;
+  return std::nullopt;
 }
 
 AheadWork::Result Step() {
@@ -82,10 +117,11 @@ AheadWork::Result Step() {
     }
     return Result::Worked;
   }
-  if (WorkerPaints(ahead.skins)) return Result::Waiting;
+  if (std::optional<Result> skins = SkinsStep(ahead.skins)) return *skins;
   if (!ahead.shop.Step()) return Result::Worked;
   ahead.task = 0;
   ahead.done = true;
+  OfferWheel(ahead);
   return Result::Done;
 }
 

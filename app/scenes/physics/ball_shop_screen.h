@@ -26,6 +26,8 @@ class MenuShopBalls : public Component {
   void AddEntries();
   // Each entry shows the button or mark its skin's state calls for.
   void RefreshEntries();
+  // Whether some entry, as refreshed, opens the lucky wheel.
+  bool OffersWheel() const;
   // Whether a shop is up.
   static bool AnyOpen() { return open_ > 0; }
 

@@ -6,16 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/scenes.h"
 #include "app/scenes/physics/ball_shop_screen.h"
 #include "app/scenes/physics/physics_screens.h"
 #include "core/game_scenes.h"
+#include "economy/wheel_art_ahead.h"
+#include "economy/wheel_dialog_ahead.h"
 #include "games/physics/ball_art.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/ahead_work.h"
@@ -162,7 +166,7 @@ struct WorkerGate {
   }
 };
 
-TEST(BallShopAhead, TheStepsWaitForTheSkinsTheWorkerPaintsAndHoldUpNoOtherWork) {
+TEST(BallShopAhead, ItWaitsForTheSkinsTheWorkerPaintsHoldsUpNoOtherWorkThenPreparesTheWheel) {
   Log::SetStderr(false);
   Audio::Init(true);
   Sprites::Clear();
@@ -204,6 +208,14 @@ TEST(BallShopAhead, TheStepsWaitForTheSkinsTheWorkerPaintsAndHoldUpNoOtherWork) 
     for (int i = 0; i < 1000 && !BallShopAhead::Done(); ++i) AheadWork::Run(1);
     EXPECT_TRUE(BallShopAhead::Done());
     EXPECT_TRUE(Sprites::Get(skin)->texture->painted());
+
+    // then the wheel its Spin rows open, as they would when it opens; it goes with the home
+    while (WheelArtAhead::Painting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 1000 && !WheelDialogAhead::Done(); ++i) AheadWork::Run(1);
+    EXPECT_TRUE(WheelDialogAhead::Done());
+    BallShopAhead::Drop();
+    EXPECT_FALSE(WheelDialogAhead::Done());
+    EXPECT_EQ(WheelDialogAhead::HeldCopies(), 0u);
     backend.Detach();
   }
   Sprites::Clear();

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "economy/wheel_art.h"
-#include "platform/engine/background_thread.h"
 #include "platform/engine/log.h"
 #include "platform/render/sprite.h"
 
@@ -82,7 +81,6 @@ void WheelArtAhead::Request(int slotCount) {
   Job* j = job.get();
   try {
     j->worker = std::thread([j] {
-      GiveWayToOtherThreads();
       try {
         j->face = WheelArt::FaceSurface(j->slotCount, &j->stop);
         if (!j->stop) j->ring = WheelArt::RingSurface(&j->stop);

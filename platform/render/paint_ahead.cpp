@@ -1,5 +1,8 @@
 #include "platform/render/paint_ahead.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -10,7 +13,6 @@
 #include <thread>
 #include <utility>
 
-#include "platform/engine/background_thread.h"
 #include "platform/engine/log.h"
 
 namespace {
@@ -79,6 +81,15 @@ struct Worker {
   }
 };
 
+// The worker gives way to every other thread, so that on a device with few cores it hardly
+// delays a frame; it is not starved outright, as the lowest class would allow, since a frame
+// may wait for the few instructions it spends holding the lock.
+void Background() {
+#ifdef __linux__
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+#endif
+}
+
 Worker& TheWorker() {
   static Worker worker;
   return worker;
@@ -116,7 +127,7 @@ void PaintAhead::Request(const std::string& name) {
   if (worker.thread.joinable()) worker.thread.join();  // done with its last queue
   try {
     worker.thread = std::thread([&worker] {
-      GiveWayToOtherThreads();
+      Background();
       worker.Run();
     });
     worker.running = true;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/time.h"
+
 namespace {
 
 struct Task {
@@ -15,6 +17,7 @@ struct Task {
 struct Queue {
   std::deque<Task> tasks;
   uint64_t nextId = 1;
+  int restFrame = -1;
 };
 
 Queue& Q() {
@@ -47,8 +50,13 @@ bool AheadWork::Queued(uint64_t id) {
   return false;
 }
 
+void AheadWork::Rest() {
+  Q().restFrame = Time::frameCount();
+}
+
 void AheadWork::Run(int steps) {
   Queue& q = Q();
+  if (q.restFrame == Time::frameCount()) return;
   std::vector<uint64_t> waiting;  // asked this run: not again until the next
   int counted = 0;
   while (counted < steps) {
@@ -76,4 +84,5 @@ void AheadWork::Run(int steps) {
 
 void AheadWork::Clear() {
   Q().tasks.clear();
+  Q().restFrame = -1;
 }

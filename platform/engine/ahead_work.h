@@ -29,6 +29,8 @@ class AheadWork {
   // Runs up to `steps` steps of the queued tasks; a step that waits is not counted, and its
   // task is not asked again until the next run. The engine calls it once a frame.
   static void Run(int steps = kStepsPerFrame);
+  // This frame has enough to make (a screen opens in it): it runs no step, whenever called.
+  static void Rest();
   // Forgets every task (tests, engine teardown).
   static void Clear();
 };

@@ -14,6 +14,7 @@
 #include "economy/wheel_offered.h"
 #include "games/physics/ball_manager.h"
 #include "games/physics/ball_shop.h"
+#include "platform/engine/ahead_work.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -121,6 +122,13 @@ bool MenuShopBalls::OffersWheel() const {
     if (item && item->buttonOpenLuckySpin && item->buttonOpenLuckySpin->activeSelf()) return true;
   }
   return false;
+}
+
+void MenuShopBalls::OnEnable() {
+  dirty = true;
+  ++open_;
+  // its opening frame makes every entry's copies: work ahead waits for the next
+  AheadWork::Rest();
 }
 
 void MenuShopBalls::Start() {

@@ -33,10 +33,7 @@ class MenuShopBalls : public Component {
 
  protected:
   void Start() override;
-  void OnEnable() override {
-    dirty = true;
-    ++open_;
-  }
+  void OnEnable() override;
   void OnDisable() override {
     --open_;
     copies_.reset();

@@ -136,6 +136,16 @@ TEST_F(AheadWorkTest, AStepMayQueueMoreWorkWhichRunsAfterWhatWasQueuedBefore) {
   EXPECT_EQ(log, (Steps{"first", "second1", "later1"}));
 }
 
+TEST_F(AheadWorkTest, AFrameThatRestsRunsNoStepAndTheNextRunsAsUsual) {
+  AheadWork::Add(Task("a", 3));
+  engine->Step();
+  AheadWork::Rest();  // (as a screen opening in that frame would)
+  AheadWork::Run(5);
+  EXPECT_EQ(log, (Steps{"a1", "a2"}));
+  engine->Step();
+  EXPECT_EQ(log, (Steps{"a1", "a2", "a3"}));
+}
+
 TEST_F(AheadWorkTest, TheEnginesEndDropsWorkNotDone) {
   const uint64_t id = AheadWork::Add(Task("a", 100));
   engine->Step();

@@ -157,6 +157,14 @@ void PaintAhead::Drop() {
   }
 }
 
+bool PaintAhead::Pending(const std::string& name) {
+  Worker& worker = TheWorker();
+  std::lock_guard lock(worker.mutex);
+  auto it = worker.known.find(name);
+  std::shared_ptr<Art> art = it == worker.known.end() ? nullptr : it->second.lock();
+  return art && (art->state == Art::State::Queued || art->state == Art::State::Painting);
+}
+
 bool PaintAhead::Ready(const std::string& name) {
   Worker& worker = TheWorker();
   std::lock_guard lock(worker.mutex);

@@ -28,6 +28,9 @@ class PaintAhead {
   // The screens that asked are gone: all pixels painted ahead and not drawn are freed, and
   // art not yet painted is no longer asked for. A later Request paints it again.
   static void Drop();
+  // Whether the worker is yet to paint `name` or is painting it: work that needs its pixels
+  // may wait for them rather than paint them itself.
+  static bool Pending(const std::string& name);
   // Whether the worker has pixels of `name` ready and not yet drawn (tests).
   static bool Ready(const std::string& name);
   // Waits until the worker has nothing left to do (tests).

@@ -6,13 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/scenes.h"
 #include "app/scenes/physics/ball_shop_screen.h"
 #include "app/scenes/physics/physics_screens.h"
+#include "core/game_scenes.h"
+#include "economy/wheel_art_ahead.h"
+#include "economy/wheel_dialog_ahead.h"
+#include "games/physics/ball_art.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/ahead_work.h"
 #include "platform/engine/application.h"
@@ -24,9 +32,11 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
+#include "platform/render/paint_ahead.h"
 #include "platform/render/rgba_image.h"
 #include "platform/render/scaled_textures.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/storage/player_prefs.h"
 #include "support/shipped_config.h"
 
@@ -77,7 +87,9 @@ std::vector<RgbaImage> OpeningFrames(Ahead ahead, int width) {
     SceneManager::LoadSceneImmediate(FirstSceneName());
     while (Time::frameCount() < kShopClick - 1) engine.Step();
     if (ahead == Ahead::Done) {
-      // the steps run out of frame: none is added to the run
+      // the steps run out of frame, after the worker's skins however long it takes: none is
+      // added to the run
+      PaintAhead::Finish();
       for (int i = 0; i < 1000 && !BallShopAhead::Done(); ++i) AheadWork::Run(1);
       EXPECT_TRUE(BallShopAhead::Done());
       EXPECT_GT(BallShopAhead::HeldCopies(), 0u);
@@ -121,6 +133,94 @@ TEST(BallShopAhead, TheOpeningFramesAreTheSameWhetherOrNotTheShopWasPreparedAhea
       EXPECT_TRUE(ahead[i].pixels == plain[i].pixels) << "frame " << kShopClick + 1 + i;
     }
   }
+}
+
+// Holds the worker inside the painting of a picture until opened.
+struct WorkerGate {
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool entered = false, open = false;
+
+  PaintAhead::Paint Paint() {
+    return [this] {
+      std::unique_lock lock(mutex);
+      entered = true;
+      cv.notify_all();
+      cv.wait(lock, [this] { return open; });
+      return std::vector<unsigned char>(4, 255);
+    };
+  }
+  void WaitEntered() {
+    std::unique_lock lock(mutex);
+    cv.wait(lock, [this] { return entered; });
+  }
+  void Open() {
+    std::lock_guard lock(mutex);
+    open = true;
+    cv.notify_all();
+  }
+  // a test that stops early lets the worker go too
+  ~WorkerGate() {
+    Open();
+    PaintAhead::Finish();
+  }
+};
+
+TEST(BallShopAhead, ItWaitsForTheSkinsTheWorkerPaintsHoldsUpNoOtherWorkThenPreparesTheWheel) {
+  Log::SetStderr(false);
+  Audio::Init(true);
+  Sprites::Clear();
+  ScaledTextures::Clear();
+  WorkerGate gate;
+  {
+    Engine engine;
+    HeadlessBackend backend(540, 960);
+    ASSERT_TRUE(backend.ok());
+    backend.Attach(engine);
+    Application::SetConfig(ShippedConfig());
+    RegisterApplicationScenes();
+    SceneManager::LoadSceneImmediate(SceneName(GameScenes::Game_BrainPhysics));
+    // the worker held at other art: the skins the home asks for wait in its queue
+    PaintAhead::Deferred("test/gate", 1, 1, 100, {0.5f, 0.5f}, gate.Paint());
+    PaintAhead::Request("test/gate");
+    gate.WaitEntered();
+    engine.StepFrames(10);
+    ASSERT_TRUE(BallShopAhead::Wanted());
+    const std::string skin = GameBrainPhysics::BrainPhysics_BallArt::SpriteName("ball_star");
+    ASSERT_TRUE(PaintAhead::Pending(skin));
+
+    int behind = 0;
+    AheadWork::Add([&] {
+      ++behind;
+      return false;
+    });
+    AheadWork::Run(200);
+    EXPECT_EQ(behind, 200) << "the shop's waiting steps are not counted";
+    EXPECT_FALSE(BallShopAhead::Done());
+    EXPECT_FALSE(Sprites::Get(skin)->texture->painted()) << "left to the worker";
+
+    AheadWork::Clear();
+    BallShopAhead::Drop();  // (the task cleared: asked for anew)
+    BallShopAhead::Request();
+    gate.Open();
+    PaintAhead::Finish();
+    engine.StepFrames(5);  // past the frames the work lets go first
+    for (int i = 0; i < 1000 && !BallShopAhead::Done(); ++i) AheadWork::Run(1);
+    EXPECT_TRUE(BallShopAhead::Done());
+    EXPECT_TRUE(Sprites::Get(skin)->texture->painted());
+
+    // then the wheel its Spin rows open, as they would when it opens; it goes with the home
+    while (WheelArtAhead::Painting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 1000 && !WheelDialogAhead::Done(); ++i) AheadWork::Run(1);
+    EXPECT_TRUE(WheelDialogAhead::Done());
+    BallShopAhead::Drop();
+    EXPECT_FALSE(WheelDialogAhead::Done());
+    EXPECT_EQ(WheelDialogAhead::HeldCopies(), 0u);
+    backend.Detach();
+  }
+  Sprites::Clear();
+  Audio::Shutdown();
+  Log::SetStderr(true);
 }
 
 }  // namespace

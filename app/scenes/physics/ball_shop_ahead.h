@@ -3,7 +3,9 @@
 // frame (AheadWork): a shop is built aside with every entry, never shown, and its graphics are
 // drawn once into nothing, which makes their scaled copies, opens their fonts and lays out
 // their text. The frame that opens the shop then finds them made. What is made is what that
-// frame would make itself, so no frame depends on how far the work got. Main thread only.
+// frame would make itself, so no frame depends on how far the work got. Skins the worker is
+// painting are waited for, not painted here; once the shop is made, the wheel its Spin rows
+// open is prepared too. Main thread only.
 
 #include <cstddef>
 

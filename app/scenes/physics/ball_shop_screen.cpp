@@ -1,12 +1,12 @@
 // The ball shop: every skin of the catalogue with the way to get it, the one in use marked.
 
-#include "app/scenes/physics/physics_icons.h"
-#include "app/scenes/physics/physics_screens.h"
+#include "app/scenes/physics/ball_shop_screen.h"
 
 #include <memory>
 
 #include "app/scenes/copies_at_once.h"
-#include "app/scenes/physics/ball_shop_screen.h"
+#include "app/scenes/physics/physics_icons.h"
+#include "app/scenes/physics/physics_screens.h"
 #include "app/scenes/scene_kit.h"
 #include "economy/coin_sprite.h"
 #include "economy/economy_views.h"
@@ -14,6 +14,7 @@
 #include "economy/wheel_offered.h"
 #include "games/physics/ball_manager.h"
 #include "games/physics/ball_shop.h"
+#include "platform/engine/ahead_work.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -114,6 +115,20 @@ void MenuShopBalls::RefreshEntries() {
   for (auto& item : ballItems) {
     if (item) item->Refesh();
   }
+}
+
+bool MenuShopBalls::OffersWheel() const {
+  for (const auto& item : ballItems) {
+    if (item && item->buttonOpenLuckySpin && item->buttonOpenLuckySpin->activeSelf()) return true;
+  }
+  return false;
+}
+
+void MenuShopBalls::OnEnable() {
+  dirty = true;
+  ++open_;
+  // its opening frame makes every entry's copies: work ahead waits for the next
+  AheadWork::Rest();
 }
 
 void MenuShopBalls::Start() {

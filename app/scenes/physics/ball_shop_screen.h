@@ -26,15 +26,14 @@ class MenuShopBalls : public Component {
   void AddEntries();
   // Each entry shows the button or mark its skin's state calls for.
   void RefreshEntries();
+  // Whether some entry, as refreshed, opens the lucky wheel.
+  bool OffersWheel() const;
   // Whether a shop is up.
   static bool AnyOpen() { return open_ > 0; }
 
  protected:
   void Start() override;
-  void OnEnable() override {
-    dirty = true;
-    ++open_;
-  }
+  void OnEnable() override;
   void OnDisable() override {
     --open_;
     copies_.reset();

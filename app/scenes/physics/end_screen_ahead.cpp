@@ -48,30 +48,31 @@ bool Build(Ahead& ahead, const SpritePtr& picture) {
   return true;
 }
 
-bool Step() {
+AheadWork::Result Step() {
+  using Result = AheadWork::Result;
   Ahead& ahead = State();
-  if (!RenderDevice::renderer()) return false;  // nothing to make copies for yet
+  if (!RenderDevice::renderer()) return Result::Waiting;  // nothing to make copies for yet
   auto* features = BrainPhysics_GameFeaturesManager::Instance();
   if (!features || features->screenShotImage.empty()) {
     ahead.task = 0;
-    return true;  // no picture: the end screen shows none
+    return Result::Done;  // no picture: the end screen shows none
   }
   if (!ahead.pictureMade) {
     (void)features->GetScreenShotLevel();  // kept by the features for the end screen
     ahead.pictureMade = true;
-    return false;
+    return Result::Worked;
   }
   if (!ahead.screen.started()) {
     if (!Build(ahead, features->GetScreenShotLevel())) {
       ahead.task = 0;
-      return true;
+      return Result::Done;
     }
-    return false;
+    return Result::Worked;
   }
-  if (!ahead.screen.Step()) return false;
+  if (!ahead.screen.Step()) return Result::Worked;
   ahead.task = 0;
   ahead.done = true;
-  return true;
+  return Result::Done;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Work done ahead runs a few counted steps a frame after the frame is drawn, task after task in
-// the order queued, and a task dropped is never stepped again.
+// the order queued; a task that waits costs no step and holds up none behind it, and a task
+// dropped is never stepped again.
 
 #include "platform/engine/ahead_work.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +15,8 @@ namespace {
 
 class AheadWorkTest : public EngineTest {
  protected:
-  // A task of `steps` steps, each noted as "<name><step>".
-  AheadWork::Step Task(const std::string& name, int steps) {
+  // A task of `steps` steps, each noted as "<name><step>"; each works, the last is done.
+  std::function<bool()> Task(const std::string& name, int steps) {
     auto done = std::make_shared<int>(0);
     return [this, name, steps, done] {
       log.push_back(name + std::to_string(++*done));
@@ -44,6 +46,59 @@ TEST_F(AheadWorkTest, TasksRunOneAfterAnotherAFewStepsAFrameAfterItIsDrawn) {
   for (const Case& c : cases) {
     engine->StepFrames(c.frames);
     EXPECT_EQ(log, c.expected);
+  }
+}
+
+// A task that answers its steps from `script`, one letter a step: w waits, k works, d is done;
+// each step noted as "<name><letter>".
+AheadWork::Step Scripted(std::vector<std::string>& log, const std::string& name,
+                         const std::string& script) {
+  auto at = std::make_shared<size_t>(0);
+  return [&log, name, script, at] {
+    const char letter = script.at((*at)++);
+    log.push_back(name + letter);
+    if (letter == 'w') return AheadWork::Result::Waiting;
+    return letter == 'd' ? AheadWork::Result::Done : AheadWork::Result::Worked;
+  };
+}
+
+TEST_F(AheadWorkTest, AWaitingTaskCostsNoStepAndHoldsUpNoneBehindIt) {
+  struct Queued {
+    const char* name;
+    const char* script;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Queued> tasks;
+    std::vector<Steps> frames;  // the steps each frame runs
+  };
+  const Case cases[] = {
+      {"the tasks behind get the frame's steps",
+       {{"a", "wwkd"}, {"b", "kkkd"}},
+       {{"aw", "bk", "bk"}, {"aw", "bk", "bd"}, {"ak", "ad"}}},
+      {"once it works again it comes first again, as queued",
+       {{"a", "wkkd"}, {"b", "kkkd"}},
+       {{"aw", "bk", "bk"}, {"ak", "ak"}, {"ad", "bk"}, {"bd"}}},
+      {"a task is asked again while it works, and not once it waits; waits are not counted",
+       {{"a", "wwd"}, {"b", "wwd"}, {"c", "kwd"}},
+       {{"aw", "bw", "ck", "cw"}, {"aw", "bw", "cd"}, {"ad", "bd"}}},
+      {"once the frame's steps are spent, the tasks behind are not asked",
+       {{"a", "kd"}, {"b", "wkd"}},
+       {{"ak", "ad"}, {"bw"}, {"bk", "bd"}}},
+  };
+  static_assert(AheadWork::kStepsPerFrame == 2, "the table counts two steps a frame");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AheadWork::Clear();
+    std::vector<uint64_t> ids;
+    for (const Queued& task : c.tasks)
+      ids.push_back(AheadWork::Add(Scripted(log, task.name, task.script)));
+    for (size_t frame = 0; frame < c.frames.size(); ++frame) {
+      log.clear();
+      engine->Step();
+      EXPECT_EQ(log, c.frames[frame]) << "frame " << frame + 1;
+    }
+    for (uint64_t id : ids) EXPECT_FALSE(AheadWork::Queued(id)) << "every task done";
   }
 }
 
@@ -79,6 +134,16 @@ TEST_F(AheadWorkTest, AStepMayQueueMoreWorkWhichRunsAfterWhatWasQueuedBefore) {
   AheadWork::Add(Task("second", 1));
   AheadWork::Run(5);
   EXPECT_EQ(log, (Steps{"first", "second1", "later1"}));
+}
+
+TEST_F(AheadWorkTest, AFrameThatRestsRunsNoStepAndTheNextRunsAsUsual) {
+  AheadWork::Add(Task("a", 3));
+  engine->Step();
+  AheadWork::Rest();  // (as a screen opening in that frame would)
+  AheadWork::Run(5);
+  EXPECT_EQ(log, (Steps{"a1", "a2"}));
+  engine->Step();
+  EXPECT_EQ(log, (Steps{"a1", "a2", "a3"}));
 }
 
 TEST_F(AheadWorkTest, TheEnginesEndDropsWorkNotDone) {

@@ -78,7 +78,8 @@ TEST_F(PaintAheadTest, PixelsPaintedAheadAreThoseOfAFramePaintingThemAndArePaint
   SpritePtr sprite =
       PaintAhead::Deferred("test/ahead", 3, 2, 100, {0.5f, 0.5f}, Counted(&ahead, 9));
   SpritePtr reference = Sprites::Deferred("test/here", 3, 2, 100, {0.5f, 0.5f}, Counted(&here, 9));
-  EXPECT_EQ(ahead, 0);  // named, not painted
+  EXPECT_EQ(ahead, 0);                              // named, not painted
+  EXPECT_FALSE(PaintAhead::Pending("test/ahead"));  // nor asked for
 
   PaintAhead::Request("test/ahead");
   PaintAhead::Request("test/ahead");  // asked again: still one painting
@@ -103,12 +104,16 @@ TEST_F(PaintAheadTest, ArtDrawnBeforeTheWorkerGetsToItIsPaintedByTheFrameAndSkip
   PaintAhead::Request("test/busy");
   PaintAhead::Request("test/later");
   gate.WaitEntered();  // the worker is held at the first; the second waits in its queue
+  EXPECT_TRUE(PaintAhead::Pending("test/busy"));
+  EXPECT_TRUE(PaintAhead::Pending("test/later"));
 
   SDL_Surface* drawn = later->texture->surface();
   ASSERT_NE(drawn, nullptr);
   EXPECT_EQ(paints, 1);
+  EXPECT_FALSE(PaintAhead::Pending("test/later"));  // painted here: nothing to wait for
   gate.Open();
   PaintAhead::Finish();
+  EXPECT_FALSE(PaintAhead::Pending("test/busy"));  // ready
   EXPECT_EQ(paints, 1);
   EXPECT_FALSE(PaintAhead::Ready("test/later"));
   EXPECT_TRUE(PaintAhead::Ready("test/busy"));

@@ -45,6 +45,25 @@ bool SyncDirectory(const std::string& directory) {
   return ok;
 }
 
+// Whether the regular file at `path` holds exactly `bytes`.
+bool HoldsExactly(const std::string& path, const std::vector<uint8_t>& bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+              static_cast<uint64_t>(info.st_size) == bytes.size();
+  std::vector<uint8_t> held(same ? bytes.size() : 0);
+  size_t done = 0;
+  while (same && done < held.size()) {
+    ssize_t n = ::read(fd, held.data() + done, held.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) same = false;
+    else done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return same && held == bytes;
+}
+
 }  // namespace
 
 namespace GameBrainPhysics {
@@ -109,6 +128,10 @@ bool BrainPhysics_DataEncryption::WriteGraph(const std::string& path, const Nrbf
     }
     return ok;
   }
+
+  // The record read at the game's start is written back at once; when nothing was topped up
+  // the file already holds these bytes, and writing them again costs a sync in that frame.
+  if (HoldsExactly(path, bytes)) return true;
 
   // Write beside the target and rename over it once the bytes are durable.
   std::string temporary = path + ".tmp";

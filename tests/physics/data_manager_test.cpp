@@ -1,6 +1,7 @@
 #include "games/physics/data_manager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -158,6 +159,23 @@ TEST_F(DataManagerTest, GrownCatalogueAppendsItemsAndPagesAndKeepsProgress) {
   EXPECT_EQ(data.levelPages[2].RequireStars, 50);
   ASSERT_TRUE(OnDisk());
   EXPECT_EQ(OnDisk()->levelItems.size(), 29u);
+}
+
+TEST_F(DataManagerTest, AStartThatChangesNothingLeavesTheFileInPlaceAChangeReplacesIt) {
+  Save(Record(12, 1), File());
+  const auto inode = [this] {
+    struct stat info {};
+    EXPECT_EQ(::stat(File().c_str(), &info), 0);
+    return info.st_ino;
+  };
+  const auto before = inode();
+  StartScene(12);
+  EXPECT_EQ(inode(), before) << "the same bytes were written again";
+  engine.reset();
+  engine = std::make_unique<Engine>();
+  StartScene(13);  // a level more: the record is topped up and saved
+  EXPECT_NE(inode(), before);
+  EXPECT_EQ(OnDisk()->levelItems.size(), 13u);
 }
 
 TEST_F(DataManagerTest, ShrunkCatalogueRemovesNothing) {

@@ -3,7 +3,9 @@
 #include "analytics/menu_ask_for_rate.h"
 #include "app/hub/button_change_scene.h"
 #include "app/hub/button_game_block_puzzle.h"
+#include "app/hub/games_ahead.h"
 #include "app/scenes/blockpuzzle/items.h"
+#include "app/scenes/blockpuzzle/layout.h"
 #include "app/scenes/dialog_templates.h"
 #include "app/scenes/game_art.h"
 #include "app/scenes/game_scenes_content.h"
@@ -167,6 +169,12 @@ void BuildStartScene(Scene& scene) {
                                 UiPalette::purple, game_art::AddPhysicsArt);
   physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;
   PromotionEntry::Add(screen);
+  // the screens a card opens on: the unblock home, the block puzzle's board screen under its
+  // pre-game shop
+  blockpuzzle_layout::RegisterAll();
+  screen->AddComponent<HubGamesAhead>()->templateNames = {
+      unblock_scene::kMenuHome, blockpuzzle_layout::kMenuGamePlay,
+      blockpuzzle_layout::kPopupGameReadyShop};
   // what the games' first screens draw: the block puzzle's shop of helper items, the physics
   // game's icons (its skins are painted while its home is up)
   screen->AddComponent<PaintArtAhead>()->request = [] {

@@ -1,0 +1,89 @@
+#include "app/hub/games_ahead.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "core/view_aside.h"
+#include "platform/engine/ahead_work.h"
+#include "platform/engine/main_queue.h"
+#include "platform/engine/templates.h"
+#include "platform/render/render_device.h"
+
+namespace {
+
+struct Ahead {
+  std::vector<std::string> names;
+  std::vector<std::unique_ptr<ViewAside>> views;  // one per name, in turn
+  size_t next = 0;                                // the view being prepared
+  uint64_t task = 0;
+  uint64_t asked = 0;  // counts requests: a let-go meant for an earlier one does nothing
+};
+
+Ahead& State() {
+  // (never destroyed: held copies must not outlive the cache they are in, at exit)
+  static Ahead* ahead = new Ahead;
+  return *ahead;
+}
+
+void LetGo(Ahead& ahead) {
+  if (ahead.task) AheadWork::Cancel(ahead.task);
+  ahead.task = 0;
+  ahead.views.clear();  // each view goes before the copies it drew
+  ahead.next = 0;
+}
+
+bool Step() {
+  Ahead& ahead = State();
+  if (!RenderDevice::renderer()) return false;  // nothing to make copies for yet
+  if (ahead.next >= ahead.names.size()) {
+    ahead.task = 0;
+    return true;
+  }
+  if (ahead.views.size() <= ahead.next) {
+    auto aside = std::make_unique<ViewAside>();
+    aside->Start(Templates::Build(ahead.names[ahead.next]));
+    ahead.views.push_back(std::move(aside));
+    return false;
+  }
+  ViewAside& aside = *ahead.views[ahead.next];
+  if (!aside.started() || aside.Step()) ++ahead.next;  // (a template missing: logged, skipped)
+  return false;
+}
+
+}  // namespace
+
+void HubGamesAhead::OnEnable() {
+  Ahead& ahead = State();
+  ++ahead.asked;
+  if (ahead.names != templateNames) {
+    LetGo(ahead);
+    ahead.names = templateNames;
+  }
+  if (!AheadWork::Queued(ahead.task) && ahead.next < ahead.names.size())
+    ahead.task = AheadWork::Add(Step);
+}
+
+void HubGamesAhead::OnDisable() {
+  Ahead& ahead = State();
+  if (ahead.task) AheadWork::Cancel(ahead.task);
+  ahead.task = 0;
+  // Posted twice: the queue is drained as a frame begins, so this runs after the frame that
+  // draws the next screen first (a scene loaded at this frame's end draws in the next).
+  const uint64_t asked = ahead.asked;
+  MainThreadQueue::Post([asked] {
+    MainThreadQueue::Post([asked] {
+      if (State().asked == asked) LetGo(State());
+    });
+  });
+}
+
+bool HubGamesAhead::Done() {
+  const Ahead& ahead = State();
+  return !ahead.names.empty() && ahead.next >= ahead.names.size();
+}
+
+size_t HubGamesAhead::HeldCopies() {
+  size_t copies = 0;
+  for (const auto& view : State().views) copies += view->heldCopies();
+  return copies;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// On the hub: what each game's first screen draws, prepared while the hub is up (ViewAside,
+// a few AheadWork steps a frame), so that the frame entering a game finds its text laid out,
+// its fonts open and its pictures' scaled copies made. What is made is what that frame would
+// make itself, so no frame depends on how far the work got. The hub gone (a game entered),
+// it is all let go once the next screen's first frames are drawn: by then that screen holds
+// what it uses, and the other games' views are not kept into play.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+
+class HubGamesAhead : public Component {
+ public:
+  // Templates of the games' first screens, prepared in this order.
+  std::vector<std::string> templateNames;
+
+  // Whether every view named is prepared (tests).
+  static bool Done();
+  // Scaled copies held by the views prepared (tests).
+  static size_t HeldCopies();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};

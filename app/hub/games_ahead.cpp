@@ -1,5 +1,6 @@
 #include "app/hub/games_ahead.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -55,7 +56,10 @@ bool Step() {
 void HubGamesAhead::OnEnable() {
   Ahead& ahead = State();
   ++ahead.asked;
-  if (ahead.names != templateNames) {
+  // (views let go when a card was pressed, as when it is shown again at once, are made again)
+  const bool partLetGo = std::any_of(ahead.views.begin(), ahead.views.end(),
+                                     [](const auto& view) { return !view->started(); });
+  if (ahead.names != templateNames || partLetGo) {
     LetGo(ahead);
     ahead.names = templateNames;
   }
@@ -77,6 +81,13 @@ void HubGamesAhead::OnDisable() {
   });
 }
 
+void HubGamesAhead::Entering(const std::vector<std::string>& kept) {
+  Ahead& ahead = State();
+  for (size_t i = 0; i < ahead.views.size(); ++i) {
+    if (std::find(kept.begin(), kept.end(), ahead.names[i]) == kept.end()) ahead.views[i]->Reset();
+  }
+}
+
 bool HubGamesAhead::Done() {
   const Ahead& ahead = State();
   return !ahead.names.empty() && ahead.next >= ahead.names.size();
@@ -85,5 +96,14 @@ bool HubGamesAhead::Done() {
 size_t HubGamesAhead::HeldCopies() {
   size_t copies = 0;
   for (const auto& view : State().views) copies += view->heldCopies();
+  return copies;
+}
+
+size_t HubGamesAhead::HeldCopies(const std::string& templateName) {
+  const Ahead& ahead = State();
+  size_t copies = 0;
+  for (size_t i = 0; i < ahead.views.size(); ++i) {
+    if (ahead.names[i] == templateName) copies += ahead.views[i]->heldCopies();
+  }
   return copies;
 }

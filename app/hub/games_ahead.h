@@ -17,10 +17,15 @@ class HubGamesAhead : public Component {
   // Templates of the games' first screens, prepared in this order.
   std::vector<std::string> templateNames;
 
+  // A card enters its game, whose first screens are `kept`: the views prepared for the
+  // other games go at once, before that game makes its own.
+  static void Entering(const std::vector<std::string>& kept);
+
   // Whether every view named is prepared (tests).
   static bool Done();
-  // Scaled copies held by the views prepared (tests).
+  // Scaled copies held by the views prepared, all or those of one template (tests).
   static size_t HeldCopies();
+  static size_t HeldCopies(const std::string& templateName);
 
  protected:
   void OnEnable() override;

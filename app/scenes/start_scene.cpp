@@ -157,6 +157,7 @@ void BuildStartScene(Scene& scene) {
     if (GameObject* view = hub.get()) view->SetActive(true);
   };
   unblock->AddOnClick([hub] {
+    HubGamesAhead::Entering({unblock_scene::kMenuHome});
     if (GameObject* view = hub.get()) view->SetActive(false);
     PaintAhead::Drop();  // the other games' art is not kept through the unblock screens
     Game_UnblockSlide::UnBlock_MenuHome::Show();
@@ -164,10 +165,15 @@ void BuildStartScene(Scene& scene) {
   Button* blocks = AddGameCard(screen, -150, "Block Puzzle", "Fill rows and columns to clear.",
                                UiPalette::primary, game_art::AddBlockPuzzleArt);
   blocks->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BlockPuzzle;
+  blocks->AddOnClick([] {
+    HubGamesAhead::Entering({blockpuzzle_layout::kMenuGamePlay,
+                             blockpuzzle_layout::kPopupGameReadyShop});
+  });
   blocks->gameObject()->parent()->AddComponent<ButtonGameBlockPuzzle>();  // the whole card
   Button* physics = AddGameCard(screen, -600, "Physics Draw", "Draw lines, guide the balls.",
                                 UiPalette::purple, game_art::AddPhysicsArt);
   physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;
+  physics->AddOnClick([] { HubGamesAhead::Entering({}); });
   PromotionEntry::Add(screen);
   // the screens a card opens on: the unblock home, the block puzzle's board screen under its
   // pre-game shop

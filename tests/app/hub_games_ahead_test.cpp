@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/scenes.h"
+#include "app/scenes/blockpuzzle/layout.h"
+#include "app/scenes/unblock/unblock_scene.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/ahead_work.h"
 #include "platform/engine/application.h"
@@ -42,6 +44,8 @@ struct Entry {
   const char* game;
   const char* click;  // the card's click
   int width;
+  const char* entered;  // a template of the game's first screens
+  const char* other;    // one of another game's
 };
 
 // From the loader to the hub, then a game's card: the frames from the click on.
@@ -83,6 +87,11 @@ std::vector<RgbaImage> EnteringFrames(const Entry& entry, Ahead ahead) {
     }
     for (int i = 0; i <= kFramesCompared; ++i) {
       engine.Step();
+      if (ahead == Ahead::Done && Time::frameCount() == kCardClick + 1) {
+        // the card pressed: the other games' views are gone, the game's wait for its frame
+        EXPECT_EQ(HubGamesAhead::HeldCopies(entry.other), 0u);
+        EXPECT_GT(HubGamesAhead::HeldCopies(entry.entered), 0u);
+      }
       if (Time::frameCount() <= kCardClick) continue;
       frames.emplace_back();
       EXPECT_TRUE(backend.ReadPixels(frames.back()));
@@ -101,9 +110,11 @@ std::vector<RgbaImage> EnteringFrames(const Entry& entry, Ahead ahead) {
 
 TEST(HubGamesAhead, TheFramesEnteringAGameAreTheSameWhetherOrNotItsScreensWerePreparedAhead) {
   // the larger screen too: the copies made ahead are made at the size the screens draw them
-  for (const Entry& entry : {Entry{"unblock", "100 click 300 385\n", 540},
-                             Entry{"block puzzle", "100 click 300 610\n", 540},
-                             Entry{"block puzzle", "100 click 300 610\n", 1080}}) {
+  const char* home = unblock_scene::kMenuHome;
+  const char* board = blockpuzzle_layout::kMenuGamePlay;
+  for (const Entry& entry : {Entry{"unblock", "100 click 300 385\n", 540, home, board},
+                             Entry{"block puzzle", "100 click 300 610\n", 540, board, home},
+                             Entry{"block puzzle", "100 click 300 610\n", 1080, board, home}}) {
     SCOPED_TRACE(std::string(entry.game) + " at " + std::to_string(entry.width));
     const std::vector<RgbaImage> ahead = EnteringFrames(entry, Ahead::Done);
     const std::vector<RgbaImage> plain = EnteringFrames(entry, Ahead::Suppressed);

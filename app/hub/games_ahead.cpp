@@ -13,7 +13,7 @@
 namespace {
 
 struct Ahead {
-  std::vector<std::string> names;
+  std::vector<HubGamesAhead::Screen> screens;
   std::vector<std::unique_ptr<ViewAside>> views;  // one per name, in turn
   size_t next = 0;                                // the view being prepared
   uint64_t task = 0;
@@ -36,13 +36,16 @@ void LetGo(Ahead& ahead) {
 bool Step() {
   Ahead& ahead = State();
   if (!RenderDevice::renderer()) return false;  // nothing to make copies for yet
-  if (ahead.next >= ahead.names.size()) {
+  if (ahead.next >= ahead.screens.size()) {
     ahead.task = 0;
     return true;
   }
   if (ahead.views.size() <= ahead.next) {
+    const HubGamesAhead::Screen& screen = ahead.screens[ahead.next];
+    std::unique_ptr<GameObject> view = Templates::Build(screen.templateName);
+    if (view && screen.dress) screen.dress(*view);
     auto aside = std::make_unique<ViewAside>();
-    aside->Start(Templates::Build(ahead.names[ahead.next]));
+    aside->Start(std::move(view));
     ahead.views.push_back(std::move(aside));
     return false;
   }
@@ -59,11 +62,14 @@ void HubGamesAhead::OnEnable() {
   // (views let go when a card was pressed, as when it is shown again at once, are made again)
   const bool partLetGo = std::any_of(ahead.views.begin(), ahead.views.end(),
                                      [](const auto& view) { return !view->started(); });
-  if (ahead.names != templateNames || partLetGo) {
+  const bool sameScreens = std::equal(
+      ahead.screens.begin(), ahead.screens.end(), screens.begin(), screens.end(),
+      [](const Screen& a, const Screen& b) { return a.templateName == b.templateName; });
+  if (!sameScreens || partLetGo) {
     LetGo(ahead);
-    ahead.names = templateNames;
+    ahead.screens = screens;
   }
-  if (!AheadWork::Queued(ahead.task) && ahead.next < ahead.names.size())
+  if (!AheadWork::Queued(ahead.task) && ahead.next < ahead.screens.size())
     ahead.task = AheadWork::Add(Step);
 }
 
@@ -84,13 +90,14 @@ void HubGamesAhead::OnDisable() {
 void HubGamesAhead::Entering(const std::vector<std::string>& kept) {
   Ahead& ahead = State();
   for (size_t i = 0; i < ahead.views.size(); ++i) {
-    if (std::find(kept.begin(), kept.end(), ahead.names[i]) == kept.end()) ahead.views[i]->Reset();
+    if (std::find(kept.begin(), kept.end(), ahead.screens[i].templateName) == kept.end())
+      ahead.views[i]->Reset();
   }
 }
 
 bool HubGamesAhead::Done() {
   const Ahead& ahead = State();
-  return !ahead.names.empty() && ahead.next >= ahead.names.size();
+  return !ahead.screens.empty() && ahead.next >= ahead.screens.size();
 }
 
 size_t HubGamesAhead::HeldCopies() {
@@ -103,7 +110,7 @@ size_t HubGamesAhead::HeldCopies(const std::string& templateName) {
   const Ahead& ahead = State();
   size_t copies = 0;
   for (size_t i = 0; i < ahead.views.size(); ++i) {
-    if (ahead.names[i] == templateName) copies += ahead.views[i]->heldCopies();
+    if (ahead.screens[i].templateName == templateName) copies += ahead.views[i]->heldCopies();
   }
   return copies;
 }

@@ -7,6 +7,7 @@
 // what it uses, and the other games' views are not kept into play.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,14 @@
 
 class HubGamesAhead : public Component {
  public:
-  // Templates of the games' first screens, prepared in this order.
-  std::vector<std::string> templateNames;
+  struct Screen {
+    std::string templateName;
+    // What the screen adds to its view as it opens (its list's entries), added to the view
+    // built aside; none: the template as it stands.
+    std::function<void(GameObject& view)> dress;
+  };
+  // The games' first screens, prepared in this order.
+  std::vector<Screen> screens;
 
   // A card enters its game, whose first screens are `kept`: the views prepared for the
   // other games go at once, before that game makes its own.

@@ -22,6 +22,7 @@
 #include "core/sound_manager.h"
 #include "economy/economy_views.h"
 #include "economy/popup_reward_preparer.h"
+#include "games/blockpuzzle/block_templates.h"
 #include "games/unblock/menu_home.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -178,13 +179,16 @@ void BuildStartScene(Scene& scene) {
   // the screens a card opens on: the unblock home, the block puzzle's board screen under its
   // pre-game shop
   blockpuzzle_layout::RegisterAll();
-  screen->AddComponent<HubGamesAhead>()->templateNames = {
-      unblock_scene::kMenuHome, blockpuzzle_layout::kMenuGamePlay,
-      blockpuzzle_layout::kPopupGameReadyShop};
-  // what the games' first screens draw: the block puzzle's shop of helper items, the physics
+  screen->AddComponent<HubGamesAhead>()->screens = {
+      {unblock_scene::kMenuHome, nullptr},
+      {blockpuzzle_layout::kMenuGamePlay, nullptr},
+      {blockpuzzle_layout::kPopupGameReadyShop, blockpuzzle_layout::AddReadyShopEntries}};
+  // what the games' first screens draw: the block puzzle's shop of helper items and the cells
+  // of its pieces, the physics
   // game's icons (its skins are painted while its home is up)
   screen->AddComponent<PaintArtAhead>()->request = [] {
     blockpuzzle_layout::PaintItemIconsAhead();
+    SGameBlockPuzzle::BlockTemplates::PaintCellsAhead();
     physics_scene::PaintPhysicsIconsAhead();
   };
 }

@@ -1,5 +1,6 @@
 // The item shop, the pre-game shop and their shared item entry.
 
+#include "app/scenes/blockpuzzle/items.h"
 #include "app/scenes/blockpuzzle/layout.h"
 #include "core/dialog_view.h"
 #include "economy/economy_views.h"
@@ -124,6 +125,19 @@ std::unique_ptr<GameObject> BuildPopupGameReadyShop() {
 }
 
 }  // namespace
+
+void AddReadyShopEntries(GameObject& view) {
+  auto* popup = view.GetComponent<PopupGameReadyShop>();
+  GameObject* panel = popup ? popup->panelItems.get() : nullptr;
+  if (!panel) return;
+  for (const auto& [type, data] : ItemCatalogue()) {
+    std::unique_ptr<GameObject> entry = Templates::Build(popup->shopItemUITemplate);
+    auto* item = entry ? entry->GetComponent<ShopItemBase>() : nullptr;
+    if (!item) return;
+    item->InitFrom(type, data);
+    panel->AddChild(std::move(entry));
+  }
+}
 
 void RegisterShops() {
   Templates::Register(kShopEntry, BuildShopEntry);

@@ -14,6 +14,10 @@
 #include "app/scenes.h"
 #include "app/scenes/blockpuzzle/layout.h"
 #include "app/scenes/unblock/unblock_scene.h"
+#include "games/blockpuzzle/menu_shop.h"
+#include "games/blockpuzzle/shop_manager.h"
+#include "platform/engine/templates.h"
+#include "platform/ui/label.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/ahead_work.h"
 #include "platform/engine/application.h"
@@ -126,6 +130,45 @@ TEST(HubGamesAhead, TheFramesEnteringAGameAreTheSameWhetherOrNotItsScreensWerePr
       EXPECT_TRUE(ahead[i].pixels == plain[i].pixels) << "frame " << kCardClick + 1 + i;
     }
   }
+}
+
+// The texts of the pre-game shop's entries, in order.
+std::vector<std::string> EntryTexts(GameObject& popup) {
+  std::vector<std::string> texts;
+  auto* shop = popup.GetComponent<SGameBlockPuzzle::PopupGameReadyShop>();
+  GameObject* panel = shop ? shop->panelItems.get() : nullptr;
+  if (!panel) return texts;
+  for (Label* label : panel->GetComponentsInChildren<Label>(true)) texts.push_back(label->text);
+  return texts;
+}
+
+TEST(HubGamesAhead, ThePreGameShopBuiltAsideShowsTheEntriesItOpensOn) {
+  // (from the catalogue and the stored counts, where the shop takes them from its manager)
+  Log::SetStderr(false);
+  Audio::Init(true);
+  {
+    Engine engine;
+    HeadlessBackend backend(540, 960);
+    ASSERT_TRUE(backend.ok());
+    backend.Attach(engine);
+    Application::SetConfig(ShippedConfig());
+    RegisterApplicationScenes();
+    SceneManager::LoadSceneImmediate("Game_BlockPuzzle");
+    SGameBlockPuzzle::ShopManager::AddItem(SGameBlockPuzzle::ShopItemType::ShopItemBomb, 3);
+    engine.StepFrames(30);
+    auto* popup = SGameBlockPuzzle::PopupGameReadyShop::Instance();
+    ASSERT_NE(popup, nullptr) << "the game opens on its pre-game shop";
+    const std::vector<std::string> shown = EntryTexts(*popup->gameObject());
+    ASSERT_FALSE(shown.empty());
+
+    std::unique_ptr<GameObject> aside = Templates::Build(blockpuzzle_layout::kPopupGameReadyShop);
+    ASSERT_NE(aside, nullptr);
+    blockpuzzle_layout::AddReadyShopEntries(*aside);
+    EXPECT_EQ(EntryTexts(*aside), shown);
+    backend.Detach();
+  }
+  Audio::Shutdown();
+  Log::SetStderr(true);
 }
 
 }  // namespace

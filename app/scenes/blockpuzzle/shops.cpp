@@ -7,6 +7,7 @@
 #include "games/blockpuzzle/menu_shop.h"
 #include "games/blockpuzzle/menu_shop_item.h"
 #include "games/blockpuzzle/shop_item_base.h"
+#include "games/blockpuzzle/shop_manager.h"
 #include "platform/engine/templates.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -130,7 +131,9 @@ void AddReadyShopEntries(GameObject& view) {
   auto* popup = view.GetComponent<PopupGameReadyShop>();
   GameObject* panel = popup ? popup->panelItems.get() : nullptr;
   if (!panel) return;
-  for (const auto& [type, data] : ItemCatalogue()) {
+  ShopItemDataGroup items = ItemCatalogue();
+  ShopManager::ApplyCosts(items);
+  for (const auto& [type, data] : items) {
     std::unique_ptr<GameObject> entry = Templates::Build(popup->shopItemUITemplate);
     auto* item = entry ? entry->GetComponent<ShopItemBase>() : nullptr;
     if (!item) return;

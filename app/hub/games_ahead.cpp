@@ -1,5 +1,9 @@
 #include "app/hub/games_ahead.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -31,6 +35,15 @@ void LetGo(Ahead& ahead) {
   ahead.task = 0;
   ahead.views.clear();  // each view goes before the copies it drew
   ahead.next = 0;
+}
+
+// The memory of what was let go (here, and the art painted ahead for the games not entered)
+// is given back to the system rather than kept in the heap: unblock play, entered from the
+// hub, has little room. Done beside a frame after the entered screen's first ones.
+void GiveMemoryBack() {
+#if defined(__GLIBC__)
+  MainThreadQueue::Post([] { malloc_trim(0); });
+#endif
 }
 
 bool Step() {
@@ -82,7 +95,9 @@ void HubGamesAhead::OnDisable() {
   const uint64_t asked = ahead.asked;
   MainThreadQueue::Post([asked] {
     MainThreadQueue::Post([asked] {
-      if (State().asked == asked) LetGo(State());
+      if (State().asked != asked) return;
+      LetGo(State());
+      GiveMemoryBack();
     });
   });
 }

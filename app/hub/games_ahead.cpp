@@ -18,7 +18,7 @@ namespace {
 
 struct Ahead {
   std::vector<HubGamesAhead::Screen> screens;
-  std::vector<std::unique_ptr<ViewAside>> views;  // one per name, in turn
+  std::vector<std::unique_ptr<ViewAside>> views;  // one per screen, in turn
   size_t next = 0;                                // the view being prepared
   uint64_t task = 0;
   uint64_t asked = 0;  // counts requests: a let-go meant for an earlier one does nothing
@@ -75,9 +75,9 @@ void HubGamesAhead::OnEnable() {
   // (views let go when a card was pressed, as when it is shown again at once, are made again)
   const bool partLetGo = std::any_of(ahead.views.begin(), ahead.views.end(),
                                      [](const auto& view) { return !view->started(); });
-  const bool sameScreens = std::equal(
-      ahead.screens.begin(), ahead.screens.end(), screens.begin(), screens.end(),
-      [](const Screen& a, const Screen& b) { return a.templateName == b.templateName; });
+  const bool sameScreens =
+      std::equal(ahead.screens.begin(), ahead.screens.end(), screens.begin(), screens.end(),
+                 [](const Screen& a, const Screen& b) { return a.templateName == b.templateName; });
   if (!sameScreens || partLetGo) {
     LetGo(ahead);
     ahead.screens = screens;

@@ -167,8 +167,8 @@ void BuildStartScene(Scene& scene) {
                                UiPalette::primary, game_art::AddBlockPuzzleArt);
   blocks->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BlockPuzzle;
   blocks->AddOnClick([] {
-    HubGamesAhead::Entering({blockpuzzle_layout::kMenuGamePlay,
-                             blockpuzzle_layout::kPopupGameReadyShop});
+    HubGamesAhead::Entering(
+        {blockpuzzle_layout::kMenuGamePlay, blockpuzzle_layout::kPopupGameReadyShop});
   });
   blocks->gameObject()->parent()->AddComponent<ButtonGameBlockPuzzle>();  // the whole card
   Button* physics = AddGameCard(screen, -600, "Physics Draw", "Draw lines, guide the balls.",

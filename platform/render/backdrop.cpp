@@ -322,10 +322,10 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
     if (steady && view) {
       // (a panel's first frame over a screen that changed in a spot: drawn alone it costs
       // less than reading a copy, which waits for the next frame)
-      if (!usable && ReplayNewcomersOverView(renderer, list, previous, unchanged,
-                                             areas ? *areas : std::vector<SDL_Rect>{
-                                                                  {0, 0, width, height}},
-                                             width, height))
+      if (!usable &&
+          ReplayNewcomersOverView(renderer, list, previous, unchanged,
+                                  areas ? *areas : std::vector<SDL_Rect>{{0, 0, width, height}},
+                                  width, height))
         return true;
       KeepFromView(renderer, view, list, previous, unchanged, unchangedHash, usable);
       return true;

@@ -74,8 +74,7 @@ class Backdrop {
   // drawn) where that costs more than ReplayOverView's way.
   bool ReplayNewcomersOverView(SDL_Renderer* renderer, const DrawList& list,
                                const DrawList& previous, size_t unchanged,
-                               const std::vector<SDL_Rect>& areas, int width,
-                               int height) const;
+                               const std::vector<SDL_Rect>& areas, int width, int height) const;
   void ReplayOverView(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
                       size_t unchanged, const std::vector<SDL_Rect>* areas, int width,
                       int height) const;

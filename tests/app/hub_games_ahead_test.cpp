@@ -2,8 +2,6 @@
 // entering a game are the same pixels whether it was done or not, and what it holds goes
 // once the game is entered.
 
-#include "app/hub/games_ahead.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,13 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/hub/games_ahead.h"
 #include "app/scenes.h"
 #include "app/scenes/blockpuzzle/layout.h"
 #include "app/scenes/unblock/unblock_scene.h"
 #include "games/blockpuzzle/menu_shop.h"
 #include "games/blockpuzzle/shop_manager.h"
-#include "platform/engine/templates.h"
-#include "platform/ui/label.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/ahead_work.h"
 #include "platform/engine/application.h"
@@ -25,6 +22,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/templates.h"
 #include "platform/engine/time.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input/input.h"
@@ -33,6 +31,7 @@
 #include "platform/render/scaled_textures.h"
 #include "platform/render/sprite.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/ui/label.h"
 #include "support/shipped_config.h"
 
 namespace fs = std::filesystem;

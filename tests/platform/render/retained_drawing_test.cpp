@@ -671,8 +671,7 @@ TEST_F(RetainedDrawingTest, APanelOverAScreenWhoseButtonLetGoDrawsTheScreenAgain
       MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
     Image* button = MakeImage(canvas, {-100, 600}, {100, 100}, kRed);
     for (int i = 0; i < 60; ++i)
-      MakeImage(canvas, {-500 + 50.0f * (i % 20), -800 + 50.0f * (i / 20)}, {40, 40},
-                {0, 0, 1, 1});
+      MakeImage(canvas, {-500 + 50.0f * (i % 20), -800 + 50.0f * (i / 20)}, {40, 40}, {0, 0, 1, 1});
     GameObject* panel = MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.4f})->gameObject();
     MakeImage(panel, {0, -400}, {60, 60}, {1, 1, 1, 1});
     panel->SetActive(false);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "core/view_aside.h"
 #include "platform/engine/ahead_work.h"
@@ -21,7 +22,8 @@ struct Ahead {
   std::vector<std::unique_ptr<ViewAside>> views;  // one per screen, in turn
   size_t next = 0;                                // the view being prepared
   uint64_t task = 0;
-  uint64_t asked = 0;  // counts requests: a let-go meant for an earlier one does nothing
+  uint64_t asked = 0;     // counts requests: a let-go meant for an earlier one does nothing
+  bool giveBack = false;  // the game entered has little room: the memory let go is given back
 };
 
 Ahead& State() {
@@ -38,8 +40,9 @@ void LetGo(Ahead& ahead) {
 }
 
 // The memory of what was let go (here, and the art painted ahead for the games not entered)
-// is given back to the system rather than kept in the heap: unblock play, entered from the
-// hub, has little room. Done beside a frame after the entered screen's first ones.
+// is given back to the system rather than kept in the heap, beside a frame after the entered
+// screen's first ones. Not on every entry: pages given back are faulted in again as the game
+// grows.
 void GiveMemoryBack() {
 #if defined(__GLIBC__)
   MainThreadQueue::Post([] { malloc_trim(0); });
@@ -95,15 +98,17 @@ void HubGamesAhead::OnDisable() {
   const uint64_t asked = ahead.asked;
   MainThreadQueue::Post([asked] {
     MainThreadQueue::Post([asked] {
-      if (State().asked != asked) return;
-      LetGo(State());
-      GiveMemoryBack();
+      Ahead& now = State();
+      if (now.asked != asked) return;
+      LetGo(now);
+      if (std::exchange(now.giveBack, false)) GiveMemoryBack();
     });
   });
 }
 
-void HubGamesAhead::Entering(const std::vector<std::string>& kept) {
+void HubGamesAhead::Entering(const std::vector<std::string>& kept, bool littleRoom) {
   Ahead& ahead = State();
+  ahead.giveBack = littleRoom;
   for (size_t i = 0; i < ahead.views.size(); ++i) {
     if (std::find(kept.begin(), kept.end(), ahead.screens[i].templateName) == kept.end())
       ahead.views[i]->Reset();

@@ -25,8 +25,9 @@ class HubGamesAhead : public Component {
   std::vector<Screen> screens;
 
   // A card enters its game, whose first screens are `kept`: the views prepared for the
-  // other games go at once, before that game makes its own.
-  static void Entering(const std::vector<std::string>& kept);
+  // other games go at once, before that game makes its own. `littleRoom`: once all is let
+  // go, its memory is given back to the system rather than kept in the heap.
+  static void Entering(const std::vector<std::string>& kept, bool littleRoom);
 
   // Whether every view named is prepared (tests).
   static bool Done();

@@ -158,7 +158,8 @@ void BuildStartScene(Scene& scene) {
     if (GameObject* view = hub.get()) view->SetActive(true);
   };
   unblock->AddOnClick([hub] {
-    HubGamesAhead::Entering({unblock_scene::kMenuHome});
+    // unblock play, in this scene, has little room
+    HubGamesAhead::Entering({unblock_scene::kMenuHome}, true);
     if (GameObject* view = hub.get()) view->SetActive(false);
     PaintAhead::Drop();  // the other games' art is not kept through the unblock screens
     Game_UnblockSlide::UnBlock_MenuHome::Show();
@@ -168,13 +169,13 @@ void BuildStartScene(Scene& scene) {
   blocks->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BlockPuzzle;
   blocks->AddOnClick([] {
     HubGamesAhead::Entering(
-        {blockpuzzle_layout::kMenuGamePlay, blockpuzzle_layout::kPopupGameReadyShop});
+        {blockpuzzle_layout::kMenuGamePlay, blockpuzzle_layout::kPopupGameReadyShop}, false);
   });
   blocks->gameObject()->parent()->AddComponent<ButtonGameBlockPuzzle>();  // the whole card
   Button* physics = AddGameCard(screen, -600, "Physics Draw", "Draw lines, guide the balls.",
                                 UiPalette::purple, game_art::AddPhysicsArt);
   physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;
-  physics->AddOnClick([] { HubGamesAhead::Entering({}); });
+  physics->AddOnClick([] { HubGamesAhead::Entering({}, false); });
   PromotionEntry::Add(screen);
   // the screens a card opens on: the unblock home, the block puzzle's board screen under its
   // pre-game shop

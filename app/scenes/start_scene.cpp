@@ -3,7 +3,9 @@
 #include "analytics/menu_ask_for_rate.h"
 #include "app/hub/button_change_scene.h"
 #include "app/hub/button_game_block_puzzle.h"
+#include "app/hub/games_ahead.h"
 #include "app/scenes/blockpuzzle/items.h"
+#include "app/scenes/blockpuzzle/layout.h"
 #include "app/scenes/dialog_templates.h"
 #include "app/scenes/game_art.h"
 #include "app/scenes/game_scenes_content.h"
@@ -20,6 +22,7 @@
 #include "core/sound_manager.h"
 #include "economy/economy_views.h"
 #include "economy/popup_reward_preparer.h"
+#include "games/blockpuzzle/block_templates.h"
 #include "games/unblock/menu_home.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -155,6 +158,8 @@ void BuildStartScene(Scene& scene) {
     if (GameObject* view = hub.get()) view->SetActive(true);
   };
   unblock->AddOnClick([hub] {
+    // unblock play, in this scene, has little room
+    HubGamesAhead::Entering({unblock_scene::kMenuHome}, true);
     if (GameObject* view = hub.get()) view->SetActive(false);
     PaintAhead::Drop();  // the other games' art is not kept through the unblock screens
     Game_UnblockSlide::UnBlock_MenuHome::Show();
@@ -162,15 +167,29 @@ void BuildStartScene(Scene& scene) {
   Button* blocks = AddGameCard(screen, -150, "Block Puzzle", "Fill rows and columns to clear.",
                                UiPalette::primary, game_art::AddBlockPuzzleArt);
   blocks->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BlockPuzzle;
+  blocks->AddOnClick([] {
+    HubGamesAhead::Entering(
+        {blockpuzzle_layout::kMenuGamePlay, blockpuzzle_layout::kPopupGameReadyShop}, false);
+  });
   blocks->gameObject()->parent()->AddComponent<ButtonGameBlockPuzzle>();  // the whole card
   Button* physics = AddGameCard(screen, -600, "Physics Draw", "Draw lines, guide the balls.",
                                 UiPalette::purple, game_art::AddPhysicsArt);
   physics->gameObject()->AddComponent<ButtonChangeScene>()->scene = GameScenes::Game_BrainPhysics;
+  physics->AddOnClick([] { HubGamesAhead::Entering({}, false); });
   PromotionEntry::Add(screen);
-  // what the games' first screens draw: the block puzzle's shop of helper items, the physics
+  // the screens a card opens on: the unblock home, the block puzzle's board screen under its
+  // pre-game shop
+  blockpuzzle_layout::RegisterAll();
+  screen->AddComponent<HubGamesAhead>()->screens = {
+      {unblock_scene::kMenuHome, nullptr},
+      {blockpuzzle_layout::kMenuGamePlay, nullptr},
+      {blockpuzzle_layout::kPopupGameReadyShop, blockpuzzle_layout::AddReadyShopEntries}};
+  // what the games' first screens draw: the block puzzle's shop of helper items and the cells
+  // of its pieces, the physics
   // game's icons (its skins are painted while its home is up)
   screen->AddComponent<PaintArtAhead>()->request = [] {
     blockpuzzle_layout::PaintItemIconsAhead();
+    SGameBlockPuzzle::BlockTemplates::PaintCellsAhead();
     physics_scene::PaintPhysicsIconsAhead();
   };
 }

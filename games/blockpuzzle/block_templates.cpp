@@ -17,6 +17,7 @@
 #include "platform/engine/templates.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/layer_mask.h"
+#include "platform/render/paint_ahead.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/style.h"
 
@@ -88,12 +89,13 @@ std::vector<unsigned char> CellPixels(Color color, int style) {
   return px;
 }
 
-// Painted when first drawn: the skins shop names a cell of every skin and colour.
+// Painted when first drawn (the skins shop names a cell of every skin and colour), or ahead
+// by a screen leading to the board.
 SpritePtr MakeCell(const std::string& name, Color color, int style = 0) {
   if (Sprites::Has(name)) return Sprites::Get(name);
   const int n = BlockTemplates::kCellPixels;
-  return Sprites::Deferred(name, n, n, 100, {0.5f, 0.5f},
-                           [color, style] { return CellPixels(color, style); });
+  return PaintAhead::Deferred(name, n, n, 100, {0.5f, 0.5f},
+                              [color, style] { return CellPixels(color, style); });
 }
 
 std::string Hex(Color c) {
@@ -151,6 +153,10 @@ std::unique_ptr<GameObject> BuildPiece(const BlockTemplates::Shape& shape) {
 
 SpritePtr BlockTemplates::CellSprite(Color color) {
   return MakeCell("blockpuzzle/cell/" + Hex(color), color);
+}
+
+void BlockTemplates::PaintCellsAhead() {
+  for (const Shape& shape : Pieces().shapes) PaintAhead::Request(CellSprite(shape.color)->name);
 }
 
 SpritePtr BlockTemplates::SkinSprite(Color color, const std::string& style) {

@@ -48,6 +48,9 @@ class BlockTemplates {
 
   // A raised rounded cell in `color`; grey and light faces for game over and destruction.
   static SpritePtr CellSprite(Color color);
+  // Asks for the cells of the shipped shapes to be painted ahead (PaintAhead): the board's
+  // first frame deals them.
+  static void PaintCellsAhead();
   // A skin's face: "tile" (as the pieces), "gem" (facets) or "dot" (a light disc).
   static SpritePtr SkinSprite(Color color, const std::string& style);
   // The preview of the skin that keeps each shape's colour: four colours in a square.

@@ -35,11 +35,21 @@ void ShopItemBase::Init(ShopItemType type) {
   RefreshAmount();
   ShopManager* shop = ShopManager::Instance();
   if (!shop) return;
-  if (Label* cost = textCost.get()) cost->SetText(MoneyFormat::N0(shop->GetCostItem(type)));
+  Show(shop->GetCostItem(type), shop->GetItemIcon(type), shop->GetItemname(type));
+}
+
+void ShopItemBase::InitFrom(ShopItemType type, const ShopItemData& data) {
+  itemType = type;
+  RefreshAmount();
+  Show(data.cost, data.icon, data.name);
+}
+
+void ShopItemBase::Show(int cost, const SpritePtr& sprite, const std::string& name) {
+  if (Label* text = textCost.get()) text->SetText(MoneyFormat::N0(cost));
   if (Image* image = icon.get()) {
-    if (SpritePtr sprite = shop->GetItemIcon(type)) image->sprite = sprite;
+    if (sprite) image->sprite = sprite;
   }
-  if (Label* name = textName.get()) name->SetText(shop->GetItemname(type));
+  if (Label* text = textName.get()) text->SetText(name);
 }
 
 void ShopItemBase::OnClickBuy() {

@@ -76,8 +76,12 @@ void ShopManager::SetUp() {
       AddItem(type, settings.numbers_gift_first_time);
     }
   }
-  const ItemHelperCosts costs = settings.cost_items.value_or(ItemHelperCosts{});
-  for (auto& [type, data] : shopItemDataGroup) {
+  ApplyCosts(shopItemDataGroup);
+}
+
+void ShopManager::ApplyCosts(ShopItemDataGroup& group) {
+  const ItemHelperCosts costs = Settings().cost_items.value_or(ItemHelperCosts{});
+  for (auto& [type, data] : group) {
     switch (type) {
       case ShopItemType::ShopItemBomb:
         data.cost = costs.CostBomb;

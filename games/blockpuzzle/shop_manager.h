@@ -43,6 +43,8 @@ class ShopManager : public SingletonMono<ShopManager> {
 
   // The first-time gift (once ever), then the costs from the settings.
   void SetUp();
+  // Sets the costs of `group`'s items from the settings, as SetUp does.
+  static void ApplyCosts(ShopItemDataGroup& group);
 
  protected:
   void Start() override { SetUp(); }

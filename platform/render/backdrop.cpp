@@ -147,15 +147,63 @@ void Backdrop::ReplayAreas(SDL_Renderer* renderer, const DrawList& list, size_t 
   for (const SDL_Rect& area : *areas) list.ReplayRange(renderer, &area, begin, list.size());
 }
 
+bool Backdrop::ReplayNewcomersOverView(SDL_Renderer* renderer, const DrawList& list,
+                                       const DrawList& previous, size_t unchanged,
+                                       const std::vector<SDL_Rect>& areas, int width,
+                                       int height) const {
+  const size_t shown = previous.size();
+  if (viewCommands_ != shown || viewHash_ != previous.Hash()) return false;
+  std::vector<SDL_Rect> changed;
+  if (list.size() <= shown || !previous.PrefixDamage(list, shown, width, height, changed))
+    return false;
+  // what each way costs, in pixels drawn
+  const SDL_Rect since = previous.Bounds(unchanged, shown);
+  int64_t alone = 0, over = 0;
+  for (const SDL_Rect& area : areas) {
+    alone += list.CoveredPixels(shown, list.size(), area);
+    for (const SDL_Rect& rect : changed) {
+      SDL_Rect both;
+      if (SDL_IntersectRect(&rect, &area, &both)) alone += list.CoveredPixels(0, shown, both);
+    }
+    SDL_Rect both;
+    if (since.w > 0 && SDL_IntersectRect(&since, &area, &both)) {
+      over += list.CoveredPixels(0, list.size(), both) +
+              list.CoveredPixels(unchanged, list.size(), area) -
+              list.CoveredPixels(unchanged, list.size(), both);
+    } else {
+      over += list.CoveredPixels(unchanged, list.size(), area);
+    }
+  }
+  if (alone >= over) return false;
+  for (const SDL_Rect& area : areas) {
+    for (const SDL_Rect& rect : changed) {
+      SDL_Rect both;
+      if (SDL_IntersectRect(&rect, &area, &both)) list.ReplayRange(renderer, &both, 0, shown);
+    }
+  }
+  for (const SDL_Rect& area : areas) list.ReplayRange(renderer, &area, shown, list.size());
+  return true;
+}
+
 void Backdrop::ReplayOverView(SDL_Renderer* renderer, const DrawList& list,
                               const DrawList& previous, size_t unchanged,
                               const std::vector<SDL_Rect>* areas, int width, int height) const {
-  if (unchanged == 0 || viewCommands_ != previous.size() || viewHash_ != previous.Hash()) {
+  if (viewCommands_ != previous.size() || viewHash_ != previous.Hash()) {
+    ReplayAreas(renderer, list, 0, areas);
+    return;
+  }
+  const std::vector<SDL_Rect> whole{{0, 0, width, height}};
+  // A panel over most of the view on a screen that changed in a spot as it came (the loading
+  // panel's dim over the hub, whose pressed button let go): the screen is drawn again only
+  // in that spot, the panel over the view.
+  if (ReplayNewcomersOverView(renderer, list, previous, unchanged, areas ? *areas : whole, width,
+                              height))
+    return;
+  if (unchanged == 0) {
     ReplayAreas(renderer, list, 0, areas);
     return;
   }
   const SDL_Rect since = previous.Bounds(unchanged, previous.size());
-  const std::vector<SDL_Rect> whole{{0, 0, width, height}};
   for (const SDL_Rect& area : areas ? *areas : whole) {
     SDL_Rect both;
     if (since.w <= 0 || !SDL_IntersectRect(&since, &area, &both)) {
@@ -272,6 +320,13 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
     // (where the view's pixels are ours, the copy is always read from it: its memory is
     // reused from copy to copy, where textures would be made and freed)
     if (steady && view) {
+      // (a panel's first frame over a screen that changed in a spot: drawn alone it costs
+      // less than reading a copy, which waits for the next frame)
+      if (!usable &&
+          ReplayNewcomersOverView(renderer, list, previous, unchanged,
+                                  areas ? *areas : std::vector<SDL_Rect>{{0, 0, width, height}},
+                                  width, height))
+        return true;
       KeepFromView(renderer, view, list, previous, unchanged, unchangedHash, usable);
       return true;
     }

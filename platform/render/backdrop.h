@@ -69,6 +69,12 @@ class Backdrop {
   // Draws `areas` of `list` with no copy. Where the view shows `previous`, whose first
   // `unchanged` commands these are (a dialog's first frame over a screen at rest), they are
   // drawn again only where its later commands drew.
+  // Where the view shows `previous` and `list` draws more after as many commands, those
+  // drawn again only where they differ from it, then the rest over `areas`; false (nothing
+  // drawn) where that costs more than ReplayOverView's way.
+  bool ReplayNewcomersOverView(SDL_Renderer* renderer, const DrawList& list,
+                               const DrawList& previous, size_t unchanged,
+                               const std::vector<SDL_Rect>& areas, int width, int height) const;
   void ReplayOverView(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
                       size_t unchanged, const std::vector<SDL_Rect>* areas, int width,
                       int height) const;

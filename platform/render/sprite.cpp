@@ -11,6 +11,7 @@
 
 #include "platform/assets/asset_locator.h"
 #include "platform/engine/log.h"
+#include "platform/render/pixel_format.h"
 #include "platform/render/texture.h"
 
 namespace {
@@ -82,8 +83,9 @@ bool BetweenCorners(int y, int h, float r) {
 SpritePtr MakeShape(const std::string& name, int w, int h, float r, bool sliced) {
   // painted straight into the surface, the rows between the corners copied from the first of
   // them and the lower half from the upper: code-drawn panels are made when a screen first
-  // shows them
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  // shows them. White with alpha has the same bytes in either channel order, so it is painted
+  // in the drawing format, not converted to it pixel by pixel (a board's plate: a millisecond).
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kDrawPixelFormat);
   if (!surface) {
     Log::Error("cannot make sprite " + name + ": " + SDL_GetError());
     return MakeMissing(name);

@@ -10,6 +10,7 @@
 #include "app/scenes/blockpuzzle/items.h"
 #include "config/remote_settings_manager.h"
 #include "core/game_scenes.h"
+#include "games/blockpuzzle/block_templates.h"
 #include "games/physics/ball_art.h"
 #include "games/unblock/face_art.h"
 #include "games/unblock/menu_home.h"
@@ -60,6 +61,9 @@ TEST(Hub, HasTheGamesFirstArtPaintedAheadAfterItsFirstFrame) {
         "star",
         "physics/lock",
         blockpuzzle_layout::ItemIcon(SGameBlockPuzzle::ShopItemType::ShopItemBomb)->name,
+        SGameBlockPuzzle::BlockTemplates::CellSprite(
+            SGameBlockPuzzle::BlockTemplates::Shapes().back().color)
+            ->name,
     };
     engine.Step();
     PaintAhead::Finish();

@@ -2,6 +2,7 @@
 // bar under the holders, the rescue panel and the score-goal banner.
 
 #include "app/scenes/blockpuzzle/layout.h"
+#include "app/scenes/opens_on_copies.h"
 #include "core/banner_strip.h"
 #include "core/dialog_ahead.h"
 #include "economy/economy_views.h"
@@ -69,6 +70,7 @@ std::unique_ptr<GameObject> BuildMenuGamePlay() {
   auto root = UiStyle::NewCanvas("BlockPuzzleGameScreen", 5);
   GameObject* view = root.get();
   auto* menu = root->AddComponent<MenuGamePlay>();
+  root->AddComponent<OpensOnCopies>();
   root->AddComponent<CanvasItemSpawner>();
   auto* items = root->AddComponent<GameScreenItems>();
 

@@ -1,11 +1,13 @@
 // The item shop, the pre-game shop and their shared item entry.
 
+#include "app/scenes/blockpuzzle/items.h"
 #include "app/scenes/blockpuzzle/layout.h"
 #include "core/dialog_view.h"
 #include "economy/economy_views.h"
 #include "games/blockpuzzle/menu_shop.h"
 #include "games/blockpuzzle/menu_shop_item.h"
 #include "games/blockpuzzle/shop_item_base.h"
+#include "games/blockpuzzle/shop_manager.h"
 #include "platform/engine/templates.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -124,6 +126,21 @@ std::unique_ptr<GameObject> BuildPopupGameReadyShop() {
 }
 
 }  // namespace
+
+void AddReadyShopEntries(GameObject& view) {
+  auto* popup = view.GetComponent<PopupGameReadyShop>();
+  GameObject* panel = popup ? popup->panelItems.get() : nullptr;
+  if (!panel) return;
+  ShopItemDataGroup items = ItemCatalogue();
+  ShopManager::ApplyCosts(items);
+  for (const auto& [type, data] : items) {
+    std::unique_ptr<GameObject> entry = Templates::Build(popup->shopItemUITemplate);
+    auto* item = entry ? entry->GetComponent<ShopItemBase>() : nullptr;
+    if (!item) return;
+    item->InitFrom(type, data);
+    panel->AddChild(std::move(entry));
+  }
+}
 
 void RegisterShops() {
   Templates::Register(kShopEntry, BuildShopEntry);

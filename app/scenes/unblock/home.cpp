@@ -2,6 +2,7 @@
 
 #include "analytics/button_rate.h"
 #include "app/scenes/game_art.h"
+#include "app/scenes/opens_on_copies.h"
 #include "app/scenes/paint_art_ahead.h"
 #include "app/scenes/unblock/screens.h"
 #include "economy/button_lucky_wheel.h"
@@ -55,6 +56,7 @@ std::unique_ptr<GameObject> BuildMenuHome() {
   auto root = NewScreen("UnblockMenuHome");
   GameObject* view = root.get();
   auto* menu = view->AddComponent<UnBlock_MenuHome>();
+  view->AddComponent<OpensOnCopies>();
   menu->buttonHub = AddLightButton(view, "Hub", "\xE2\x80\xB9 Hub", {250, 130}, {});
   Pin(menu->buttonHub.get(), {0, 1}, {175, -125});
   GameObject* corner = UiStyle::AddUiObject(view, "BalanceCorner", {380, 120});

@@ -657,3 +657,44 @@ TEST_F(RetainedDrawingTest, AButtonComingOverAScreenAtRestIsDrawnAloneWhereTheVi
     DestroyImmediate(canvas);
   }
 }
+
+TEST_F(RetainedDrawingTest, APanelOverAScreenWhoseButtonLetGoDrawsTheScreenAgainOnlyThere) {
+  // A full-view panel comes over forty layers and a row of badges in the frame the button
+  // under it lets go (pressed the frame before, or changing in that frame): the screen is
+  // drawn again under the button alone, not where the badges are, and the frame is the one
+  // drawn whole.
+  for (bool pressedBefore : {true, false}) {
+    SCOPED_TRACE(pressedBefore ? "pressed the frame before" : "changing with the panel");
+    RenderDevice::SetView(renderer, surface);
+    GameObject* canvas = MakeCanvas();
+    for (int i = 0; i < 40; ++i)
+      MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 40.0f, 0.5f, 0, 0.1f});
+    Image* button = MakeImage(canvas, {-100, 600}, {100, 100}, kRed);
+    for (int i = 0; i < 60; ++i)
+      MakeImage(canvas, {-500 + 50.0f * (i % 20), -800 + 50.0f * (i / 20)}, {40, 40}, {0, 0, 1, 1});
+    GameObject* panel = MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.4f})->gameObject();
+    MakeImage(panel, {0, -400}, {60, 60}, {1, 1, 1, 1});
+    panel->SetActive(false);
+    ASSERT_TRUE(Render());
+    EXPECT_FALSE(Render());
+    if (pressedBefore) {
+      button->color = {0.8f, 0, 0, 1};
+      ASSERT_TRUE(Render());
+    }
+    button->color = {0.6f, 0, 0, 1};
+    panel->SetActive(true);
+    ASSERT_TRUE(Render());
+    EXPECT_LT(FrameRenderer::lastDrawCalls(), 40 + 30);  // not the 60 badges again
+    const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+    const std::vector<Uint32> drawn(pixels, pixels + 540 * 960);
+    FrameRenderer::Invalidate();
+    ASSERT_TRUE(Render());
+    int differing = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != pixels[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(Pixel(220, 180), Pixel(100, 180));  // the button shows through the panel
+    RenderDevice::SetView(renderer, nullptr);
+    FrameRenderer::Invalidate();
+    DestroyImmediate(canvas);
+  }
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/engine/screen.h"
 #include "platform/render/draw_list.h"
@@ -56,6 +57,17 @@ SDL_Texture* SharedCanvas(SDL_Renderer* renderer, int width, int height) {
 std::vector<CachedLayer::Ahead*>& Aheads() {
   static std::vector<CachedLayer::Ahead*> aheads;
   return aheads;
+}
+
+// A canvas no longer wanted (a picture made ahead, taken) kept as the shared one where there is
+// none, rather than freed in the frame that took it.
+void Share(SDL_Texture* texture, int width, int height) {
+  Canvas& c = SharedCanvasState();
+  if (c.texture && c.generation == RenderDevice::generation()) {
+    SDL_DestroyTexture(texture);
+    return;
+  }
+  c = {texture, RenderDevice::generation(), width, height, 0};
 }
 
 bool Near(const Affine2& x, const Affine2& y) {
@@ -249,7 +261,9 @@ bool CachedLayer::Plan(const std::vector<UiNode>& nodes, size_t begin, size_t en
       Affine2::Translate(-static_cast<float>(left), -static_cast<float>(top)) * aboutCentre;
   // Upright at the canvas's scale, its own object's origin on a whole pixel of the picture.
   std::optional<Affine2> layerAt;
+  UiRect ownRect;
   if (resting) {
+    ownRect = own->rect();
     const Affine2 at = toLayer * own->toPixels;
     const float k = canvasScale;
     if (std::fabs(at.a - k) < 1e-3f * k && std::fabs(at.d + k) < 1e-3f * k &&
@@ -271,7 +285,7 @@ bool CachedLayer::Plan(const std::vector<UiNode>& nodes, size_t begin, size_t en
       painter.SetClip(node.clipped ? &clip : nullptr);
     }
     Affine2 map;
-    if (!layerAt || !Resting(node.graphic->gameObject(), *layerAt, map))
+    if (!layerAt || !Resting(node.graphic->gameObject(), ownRect, *layerAt, map))
       map = Steady(i - begin, toLayer * node.toPixels);
     node.graphic->Draw({painter, map, node.rect, node.alpha / root.alpha, canvasScale});
   }
@@ -287,14 +301,14 @@ bool CachedLayer::Plan(const std::vector<UiNode>& nodes, size_t begin, size_t en
   return true;
 }
 
-bool CachedLayer::Resting(GameObject* object, const Affine2& layerAt, Affine2& out) const {
+bool CachedLayer::Resting(GameObject* object, UiRect rect, const Affine2& layerAt,
+                          Affine2& out) const {
   // laid out as the UI tree does, from this object's rectangle down
   std::vector<GameObject*> path;
   for (GameObject* o = object; o != gameObject(); o = o->parent()) {
     if (!o) return false;
     path.push_back(o);
   }
-  UiRect rect = gameObject()->GetComponent<RectTransform>()->rect();
   Affine2 map = layerAt;
   for (auto o = path.rbegin(); o != path.rend(); ++o) {
     const Transform& t = (*o)->transform();
@@ -335,7 +349,9 @@ bool CachedLayer::TakeAhead(const DrawList& content, int width, int height) {
     if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     image_ = std::move(ahead->image_);
-    ahead->Clear();  // taken: its canvas goes
+    // its canvas kept as the shared one, not freed in this frame
+    Share(std::exchange(ahead->canvas_, nullptr), width, height);
+    ahead->Clear();
     inTheView_ = false;
     generation_ = RenderDevice::generation();
     width_ = width;

@@ -17,6 +17,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/turned_quads.h"
+#include "platform/render/ui_rect.h"
 
 struct UiNode;
 
@@ -68,10 +69,10 @@ class CachedLayer : public Component {
   // frame of its growing in, whatever its size now (a view built aside, at rest).
   bool Plan(const std::vector<UiNode>& nodes, size_t begin, size_t end, float canvasScale,
             bool atRest, bool growing, Planned& out);
-  // The map of `object`'s graphics (under this one) into the picture, whose own origin and
-  // scale are `layerAt`, composed from this object down as the layout does; false when
-  // `object` is not under it.
-  bool Resting(GameObject* object, const Affine2& layerAt, Affine2& out) const;
+  // The map of `object`'s graphics (under this one, whose rectangle is `rect`) into the
+  // picture, whose own origin and scale are `layerAt`, composed from this object down as the
+  // layout does; false when `object` is not under it.
+  bool Resting(GameObject* object, UiRect rect, const Affine2& layerAt, Affine2& out) const;
   // Takes a picture made ahead at this size, made to show `content`, when there is one.
   bool TakeAhead(const DrawList& content, int width, int height);
   bool Redraw(const DrawList& content, int width, int height);

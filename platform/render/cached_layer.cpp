@@ -590,7 +590,9 @@ bool CachedLayer::Ahead::Step() {
     Clear();
     return true;
   }
-  // drawn as Redraw draws a growing layer's picture, in parts of about a view of pixels
+  // Drawn as Redraw draws a growing layer's picture, in steps of about a view of pixels
+  // (what a step costs grows with the view, as a frame's budget does), then read back, then
+  // premultiplied.
   const TranslucentFill::KeepingAlpha keepingAlpha;
   const SDL_Rect part{0, 0, width_, height_};
   const int64_t budget = static_cast<int64_t>(Screen::width()) * Screen::height();
@@ -601,31 +603,31 @@ bool CachedLayer::Ahead::Step() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderFillRect(renderer, &part);
     content_.ReplayRange(renderer, nullptr, 0, 1, true);
-    spent = content_.CoveredPixels(0, 1, part);
+    spent = static_cast<int64_t>(width_) * height_ + content_.CoveredPixels(0, 1, part);
     next_ = 1;
   }
   if (next_ < content_.size()) {
     size_t last = next_;
-    while (last < content_.size()) {
-      spent += content_.CoveredPixels(last, last + 1, part);
-      if (spent > budget && last > next_) break;
-      ++last;
+    for (; last < content_.size(); ++last) {
+      const int64_t cost = content_.CoveredPixels(last, last + 1, part);
+      if (spent > 0 && spent + cost > budget) break;  // (one command a step at least)
+      spent += cost;
     }
     content_.ReplayRange(renderer, nullptr, next_, last);
     next_ = last;
     SDL_SetRenderTarget(renderer, target);
     return false;
   }
-  // read back and premultiplied in a step of its own
   Texels& argb = image_.pixels;
-  argb.resize(static_cast<size_t>(width_) * height_);
-  const bool read =
-      SDL_RenderReadPixels(renderer, &part, kDrawPixelFormat, argb.data(), width_ * 4) == 0;
-  SDL_SetRenderTarget(renderer, target);
-  if (!read) {
-    Clear();
-    return true;
+  if (argb.empty()) {
+    argb.resize(static_cast<size_t>(width_) * height_);
+    const bool read =
+        SDL_RenderReadPixels(renderer, &part, kDrawPixelFormat, argb.data(), width_ * 4) == 0;
+    SDL_SetRenderTarget(renderer, target);
+    if (!read) Clear();
+    return !read;
   }
+  SDL_SetRenderTarget(renderer, target);
   image_.Assign(argb.data(), width_, height_, width_ * 4);  // premultiplied in place
   clear_ = notOpaque_ = 0;
   for (const uint32_t texel : image_.pixels) Count(texel, 1);

@@ -55,8 +55,9 @@ SDL_Texture* SharedCanvas(SDL_Renderer* renderer, int width, int height) {
 }
 
 std::vector<CachedLayer::Ahead*>& Aheads() {
-  static std::vector<CachedLayer::Ahead*> aheads;
-  return aheads;
+  // (never destroyed: pictures held ahead by what is never destroyed either leave it at exit)
+  static auto* aheads = new std::vector<CachedLayer::Ahead*>;
+  return *aheads;
 }
 
 // A canvas no longer wanted (a picture made ahead, taken) kept as the shared one where there is
@@ -121,7 +122,7 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
     return false;
   }
   Planned plan;
-  if (!Plan(nodes, begin, end, canvasScale, atRest, false, plan)) return false;
+  if (!Plan(nodes, begin, end, canvasScale, false, plan)) return false;
   const uint64_t hash = plan.hash;
   const int width = plan.width, height = plan.height;
   // On the software renderer a picture is its own pixels alone, drawn by our own sampler
@@ -185,7 +186,7 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
 }
 
 bool CachedLayer::Plan(const std::vector<UiNode>& nodes, size_t begin, size_t end,
-                       float canvasScale, bool atRest, bool growing, Planned& out) {
+                       float canvasScale, bool growing, Planned& out) {
   const UiNode& root = nodes[begin];
   const Affine2& m = root.toPixels;
   const float scale = std::hypot(m.a, m.b);
@@ -297,7 +298,6 @@ bool CachedLayer::Plan(const std::vector<UiNode>& nodes, size_t begin, size_t en
   out.turned =
       !out.scaled && (std::fabs(out.toPixels.b) >= 1e-6f || std::fabs(out.toPixels.c) >= 1e-6f);
   out.left = left, out.top = top, out.width = width, out.height = height;
-  (void)atRest;
   return true;
 }
 
@@ -507,7 +507,7 @@ bool CachedLayer::Ahead::Start(CachedLayer& layer, const std::vector<UiNode>& no
       end > nodes.size())
     return false;
   Planned plan;
-  if (!layer.Plan(nodes, begin, end, canvasScale, false, true, plan) || plan.content.size() == 0)
+  if (!layer.Plan(nodes, begin, end, canvasScale, true, plan) || plan.content.size() == 0)
     return false;
   content_ = std::move(plan.content);
   width_ = plan.width;

@@ -68,7 +68,7 @@ class CachedLayer : public Component {
   // cannot be (turned, sheared, clipped, larger than the view). `growing`: planned as in a
   // frame of its growing in, whatever its size now (a view built aside, at rest).
   bool Plan(const std::vector<UiNode>& nodes, size_t begin, size_t end, float canvasScale,
-            bool atRest, bool growing, Planned& out);
+            bool growing, Planned& out);
   // The map of `object`'s graphics (under this one, whose rectangle is `rect`) into the
   // picture, whose own origin and scale are `layerAt`, composed from this object down as the
   // layout does; false when `object` is not under it.

@@ -29,9 +29,12 @@ void ViewAside::Start(std::unique_ptr<GameObject> view, const std::vector<Sprite
 }
 
 bool ViewAside::Step() {
-  if (nextPicture_ < pictures_.size()) {
-    // a picture painted now, as its first drawing would
-    pictures_[nextPicture_++]->texture->surface();
+  while (nextPicture_ < pictures_.size()) {
+    // a picture painted now, as its first drawing would; one painted since (named twice,
+    // drawn by its screen) takes no step
+    Texture& texture = *pictures_[nextPicture_++]->texture;
+    if (texture.painted()) continue;
+    texture.surface();
     return false;
   }
   if (nextNode_ < nodes_.size()) {

@@ -19,15 +19,18 @@ constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1}, kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
 struct Card {
   std::string text = "Spin to win";
   Color face = Color::White();
+  Color band{0.9f, 0.9f, 0.8f, 1};
   Vec2 size{600, 500};
 };
 
 // A dialog's view under `canvas`: a card, a panel with no graphic of its own, holding a
-// shadow, its face, a picture and a text.
+// shadow, its face, a band over a third of it, a picture and a text.
 GameObject* AddView(GameObject* canvas, const Card& card) {
   GameObject* view = UiStyle::AddUiObject(canvas, "View", {1080, 1920});
   GameObject* panel = UiStyle::AddPanel(view, card.size, card.face);
   panel->GetComponent<RectTransform>()->anchoredPosition = {21, -13};
+  Image* band = UiStyle::AddImage(panel, "Band", {card.size.x, card.size.y * 0.36f}, card.band);
+  band->GetComponent<RectTransform>()->anchoredPosition = {0, -card.size.y * 0.25f};
   Image* picture = UiStyle::AddImage(panel, "Picture", {160, 120}, kRed);
   picture->GetComponent<RectTransform>()->anchoredPosition = {-150, 100};
   UiStyle::AddLabel(panel, card.text, 40, kBlue, {400, 70});
@@ -73,6 +76,8 @@ TEST_F(ViewAsideTest, ACardOpenedTakesThePictureMadeAheadWhereItDiffersLittle) {
   const Card shown;
   Card otherText;
   otherText.text = "Spin again";
+  Card otherBand;
+  otherBand.band = {0.6f, 0.8f, 0.6f, 1};
   Card otherFace;
   otherFace.face = kGrey;
   Card otherSize;
@@ -85,7 +90,8 @@ TEST_F(ViewAsideTest, ACardOpenedTakesThePictureMadeAheadWhereItDiffersLittle) {
   const Case cases[] = {
       {"nothing made ahead", nullptr, false},
       {"the same card", &shown, true},
-      {"another text: drawn again there", &otherText, true},
+      {"another text: drawn again there over the big graphics kept", &otherText, true},
+      {"another band: drawn again there, all under it too", &otherBand, true},
       {"another face: all of it differs", &otherFace, false},
       {"another size", &otherSize, false},
   };

@@ -262,14 +262,14 @@ bool CachedLayer::Plan(const std::vector<UiNode>& nodes, size_t begin, size_t en
       Affine2::Translate(-static_cast<float>(left), -static_cast<float>(top)) * aboutCentre;
   // Upright at the canvas's scale, its own object's origin on a whole pixel of the picture.
   std::optional<Affine2> layerAt;
-  UiRect ownRect;
+  Placements placed;
   if (resting) {
-    ownRect = own->rect();
     const Affine2 at = toLayer * own->toPixels;
     const float k = canvasScale;
     if (std::fabs(at.a - k) < 1e-3f * k && std::fabs(at.d + k) < 1e-3f * k &&
         std::fabs(at.b) < 1e-3f * k && std::fabs(at.c) < 1e-3f * k)
       layerAt = Affine2{k, 0, 0, -k, std::round(at.tx), std::round(at.ty)};
+    if (layerAt) placed[gameObject()] = {*layerAt, own->rect()};
   }
 
   DrawList& content = out.content;
@@ -286,7 +286,7 @@ bool CachedLayer::Plan(const std::vector<UiNode>& nodes, size_t begin, size_t en
       painter.SetClip(node.clipped ? &clip : nullptr);
     }
     Affine2 map;
-    if (!layerAt || !Resting(node.graphic->gameObject(), ownRect, *layerAt, map))
+    if (!layerAt || !Resting(node.graphic->gameObject(), placed, map))
       map = Steady(i - begin, toLayer * node.toPixels);
     node.graphic->Draw({painter, map, node.rect, node.alpha / root.alpha, canvasScale});
   }
@@ -301,20 +301,25 @@ bool CachedLayer::Plan(const std::vector<UiNode>& nodes, size_t begin, size_t en
   return true;
 }
 
-bool CachedLayer::Resting(GameObject* object, UiRect rect, const Affine2& layerAt,
-                          Affine2& out) const {
-  // laid out as the UI tree does, from this object's rectangle down
+bool CachedLayer::Resting(GameObject* object, Placements& placed, Affine2& out) const {
+  // laid out as the UI tree does, down from the nearest object placed already (this one at
+  // first)
   std::vector<GameObject*> path;
-  for (GameObject* o = object; o != gameObject(); o = o->parent()) {
-    if (!o) return false;
+  GameObject* o = object;
+  auto found = placed.end();
+  for (; o; o = o->parent()) {
+    found = placed.find(o);
+    if (found != placed.end()) break;
     path.push_back(o);
   }
-  Affine2 map = layerAt;
-  for (auto o = path.rbegin(); o != path.rend(); ++o) {
-    const Transform& t = (*o)->transform();
+  if (!o) return false;
+  Affine2 map = found->second.map;
+  UiRect rect = found->second.rect;
+  for (auto step = path.rbegin(); step != path.rend(); ++step) {
+    const Transform& t = (*step)->transform();
     const Vec3 offset = t.localPosition();
     Vec2 pivot{};
-    if (auto* rt = (*o)->GetComponent<RectTransform>()) {
+    if (auto* rt = (*step)->GetComponent<RectTransform>()) {
       UiRect inner;
       RectTransform::Resolve(*rt, rect, inner, pivot);
       rect = inner;
@@ -324,6 +329,7 @@ bool CachedLayer::Resting(GameObject* object, UiRect rect, const Affine2& layerA
     }
     map = map * Affine2::Local({pivot.x + offset.x, pivot.y + offset.y, 0}, t.localEulerAngles().z,
                                t.localScale());
+    placed[*step] = {map, rect};
   }
   out = map;
   return true;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/game_object.h"
@@ -69,10 +70,16 @@ class CachedLayer : public Component {
   // frame of its growing in, whatever its size now (a view built aside, at rest).
   bool Plan(const std::vector<UiNode>& nodes, size_t begin, size_t end, float canvasScale,
             bool growing, Planned& out);
-  // The map of `object`'s graphics (under this one, whose rectangle is `rect`) into the
-  // picture, whose own origin and scale are `layerAt`, composed from this object down as the
-  // layout does; false when `object` is not under it.
-  bool Resting(GameObject* object, UiRect rect, const Affine2& layerAt, Affine2& out) const;
+  // Where objects under this one lie in its picture: their map and rectangle.
+  struct Placement {
+    Affine2 map;
+    UiRect rect;
+  };
+  using Placements = std::unordered_map<const GameObject*, Placement>;
+  // The map of `object`'s graphics (under this one) into the picture, composed as the layout
+  // does from the objects `placed` already (this one first: its origin and scale in the
+  // picture) down, which it adds to; false when `object` is not under it.
+  bool Resting(GameObject* object, Placements& placed, Affine2& out) const;
   // Takes a picture made ahead at this size, made to show `content`, when there is one.
   bool TakeAhead(const DrawList& content, int width, int height);
   bool Redraw(const DrawList& content, int width, int height);

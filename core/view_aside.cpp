@@ -1,8 +1,11 @@
 #include "core/view_aside.h"
 
+#include <cstdint>
 #include <utility>
 
+#include "platform/engine/screen.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/frame_renderer.h"
 #include "platform/render/painter.h"
 #include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
@@ -12,6 +15,17 @@ namespace {
 
 // Graphics drawn in one step at most, when none of them makes anything.
 constexpr size_t kGraphicsPerStep = 24;
+
+// Whether the last frame drew most of the view (a screen coming in, a dim fading): such
+// frames keep their time.
+bool MostOfTheViewDrawn() {
+  if (FrameRenderer::lastDrawCalls() == 0) return false;
+  const std::vector<SDL_Rect>* areas = FrameRenderer::lastDrawnAreas();
+  if (!areas) return true;
+  int64_t drawn = 0;
+  for (const SDL_Rect& area : *areas) drawn += static_cast<int64_t>(area.w) * area.h;
+  return 2 * drawn >= static_cast<int64_t>(Screen::width()) * Screen::height();
+}
 
 }  // namespace
 
@@ -47,6 +61,8 @@ bool ViewAside::Step() {
   }
   nodes_.clear();  // (their pointers go stale once the view changes)
   nextNode_ = 0;
+  // a card's picture is drawn beside frames at rest or changing in places
+  if (nextLayer_ < layers_.size() && MostOfTheViewDrawn()) return false;
   while (nextLayer_ < layers_.size()) {
     if (!layers_[nextLayer_]->Step()) return false;
     ++nextLayer_;

@@ -48,6 +48,8 @@ class ViewAsideTest : public UiTest {
   // The first frame of `shown` growing in over a grey screen, with `aside` (when not null)
   // prepared to the end beforehand.
   Opened Open(const Card& shown, const Card* aside) {
+    // frames at rest, beside which its picture is drawn
+    engine->StepFrames(2);
     ViewAside prepared;
     if (aside) {
       auto root = UiStyle::NewCanvas("Aside");
@@ -106,7 +108,7 @@ TEST_F(ViewAsideTest, ACardOpenedTakesThePictureMadeAheadWhereItDiffersLittle) {
 }
 
 TEST_F(ViewAsideTest, WhatItMadeAheadGoesWhenItIsReset) {
-  engine->Step();  // a renderer to draw it with
+  engine->StepFrames(2);  // a renderer to draw it with, at rest
   ViewAside prepared;
   auto root = UiStyle::NewCanvas("Aside");
   AddView(root.get(), Card{});
@@ -127,6 +129,27 @@ TEST_F(ViewAsideTest, WhatItMadeAheadGoesWhenItIsReset) {
   for (int i = 0; i < 1000 && !prepared.Step(); ++i) {
   }
   EXPECT_EQ(prepared.readyLayerPictures(), 0u);
+}
+
+TEST_F(ViewAsideTest, ItsCardsPictureWaitsForFramesThatAreNotDrawnWhole) {
+  GameObject* canvas = MakeCanvas();
+  Image* background = MakeImage(canvas, {0, 0}, {1080, 1920}, kGrey);
+  engine->Step();
+  ViewAside prepared;
+  auto root = UiStyle::NewCanvas("Aside");
+  AddView(root.get(), Card{});
+  prepared.Start(std::move(root), {}, true);
+  // a screen fading in: every frame is drawn whole
+  for (int frame = 0; frame < 20; ++frame) {
+    background->color.a = 0.98f - 0.02f * static_cast<float>(frame);
+    engine->Step();
+    for (int i = 0; i < 50; ++i) prepared.Step();
+  }
+  EXPECT_EQ(prepared.readyLayerPictures(), 0u);
+  engine->Step();  // at rest
+  for (int i = 0; i < 1000 && !prepared.Step(); ++i) {
+  }
+  EXPECT_EQ(prepared.readyLayerPictures(), 1u);
 }
 
 }  // namespace

@@ -109,10 +109,10 @@ class CachedLayer : public Component {
  public:
   // The picture a layer that grows in (`whileAnimating`) is drawn into, made ahead in small
   // steps from its view built aside and laid out at rest, while a screen offering that view
-  // is up: the first layer growing in that asks for the same picture (the same graphics at
-  // the same places, to the float) takes it and draws none in its opening frame. Where the
-  // view opened differs, nothing matches and the layer draws its own, as without. Software
-  // renderer only, where a picture is pixels.
+  // is up: the first layer growing in at that size takes it in its opening frame, and draws
+  // anew only where its graphics differ from those (a prize drawn at random). Where they
+  // differ over most of it, or in their order, the layer draws its own, as without. The
+  // pixels are the same either way. Software renderer only, where a picture is pixels.
   class Ahead {
    public:
     Ahead();

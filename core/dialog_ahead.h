@@ -26,14 +26,18 @@ class DialogAhead {
     std::function<void(GameObject& view)> ready;
     // The picture its card grows in from made too, and held until the dialog opens: what
     // its opening frame would draw most of (megabytes while held).
-    bool cardPicture;
+    bool cardPicture = false;
   };
 
   // A screen offering dialog T is up. Pairs with Drop<T>; the first request's hooks count.
   template <class T>
-  static void Request(Hooks hooks = {}) {
+  static void Request(Hooks hooks) {
     Request(
         typeid(T), [] { return IsUp(T::Instance()); }, std::move(hooks));
+  }
+  template <class T>
+  static void Request() {
+    Request<T>(Hooks{});
   }
   // That screen is gone: when no other still wants T, the work stops and what it holds goes.
   template <class T>

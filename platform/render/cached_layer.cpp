@@ -501,8 +501,7 @@ void CachedLayer::Ahead::DropCanvas() {
 }
 
 size_t CachedLayer::Ahead::bytes() const {
-  return (canvas_ ? static_cast<size_t>(width_) * height_ * 4 : 0) +
-         (image_.pixels.size() + underPixels_.size()) * 4;
+  return (canvas_ ? static_cast<size_t>(width_) * height_ * 4 : 0) + image_.pixels.size() * 4;
 }
 
 bool CachedLayer::Ahead::Start(CachedLayer& layer, const std::vector<UiNode>& nodes, size_t begin,
@@ -519,14 +518,6 @@ bool CachedLayer::Ahead::Start(CachedLayer& layer, const std::vector<UiNode>& no
   content_ = std::move(plan.content);
   width_ = plan.width;
   height_ = plan.height;
-  // The big commands (a card's face, its wheel) lie under its details, which the view opened
-  // may draw otherwise (its prizes, its buttons): the canvas is kept as they leave it too.
-  const SDL_Rect part{0, 0, width_, height_};
-  for (size_t i = 0; i < content_.size(); ++i) {
-    if (4 * content_.CoveredPixels(i, i + 1, part) >= static_cast<int64_t>(width_) * height_)
-      under_ = i + 1;
-  }
-  if (under_ <= 1 || under_ >= content_.size()) under_ = 0;
   generation_ = RenderDevice::generation();
   return true;
 }
@@ -540,28 +531,16 @@ bool CachedLayer::Ahead::Patch(const DrawList& content, const std::vector<SDL_Re
   SDL_Renderer* renderer = RenderDevice::renderer();
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   if (!canvas_ || SDL_SetRenderTarget(renderer, canvas_) != 0) return false;
-  // where the view opened draws the same big commands, the canvas as they left it is put back
-  // and only the commands over them drawn
-  const bool fromUnder = under_ > 0 && content.size() > under_ &&
-                         content.PrefixHash(under_) == content_.PrefixHash(under_);
   bool ok = true;
   {
     const TranslucentFill::KeepingAlpha keepingAlpha;
     for (const SDL_Rect& area : areas) {
-      if (fromUnder) {
-        ok = SDL_UpdateTexture(canvas_, &area,
-                               &underPixels_[static_cast<size_t>(area.y) * width_ + area.x],
-                               width_ * 4) == 0;
-        if (!ok) break;
-        content.ReplayRange(renderer, &area, under_, content.size());
-      } else {
-        // the area drawn anew, as Redraw draws the whole picture
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-        SDL_RenderFillRect(renderer, &area);
-        content.ReplayRange(renderer, &area, 0, content.size(), true);
-      }
+      // the area drawn anew, as Redraw draws the whole picture
+      SDL_RenderSetClipRect(renderer, nullptr);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+      SDL_RenderFillRect(renderer, &area);
+      content.ReplayRange(renderer, &area, 0, content.size(), true);
       Texels argb(static_cast<size_t>(area.w) * area.h);
       ok = ok &&
            SDL_RenderReadPixels(renderer, &area, kDrawPixelFormat, argb.data(), area.w * 4) == 0;
@@ -593,8 +572,7 @@ void CachedLayer::Ahead::Clear() {
   DropCanvas();
   content_.Clear();
   width_ = height_ = 0;
-  next_ = under_ = 0;
-  underPixels_ = {};
+  next_ = 0;
   ready_ = false;
   image_ = {};
 }
@@ -634,18 +612,9 @@ bool CachedLayer::Ahead::Step() {
     spent = static_cast<int64_t>(width_) * height_ + content_.CoveredPixels(0, 1, part);
     next_ = 1;
   }
-  if (under_ > 0 && next_ == under_ && underPixels_.empty()) {
-    underPixels_.resize(static_cast<size_t>(width_) * height_);
-    const bool read = SDL_RenderReadPixels(renderer, &part, kDrawPixelFormat, underPixels_.data(),
-                                           width_ * 4) == 0;
-    SDL_SetRenderTarget(renderer, target);
-    if (!read) under_ = 0, underPixels_ = {};
-    return false;
-  }
   if (next_ < content_.size()) {
-    const size_t limit = under_ > next_ ? under_ : content_.size();
     size_t last = next_;
-    for (; last < limit; ++last) {
+    for (; last < content_.size(); ++last) {
       const int64_t cost = content_.CoveredPixels(last, last + 1, part);
       if (spent > 0 && spent + cost > budget) break;  // (one command a step at least)
       spent += cost;

@@ -142,9 +142,7 @@ class CachedLayer : public Component {
     int width_ = 0, height_ = 0;
     SDL_Texture* canvas_ = nullptr;
     uint64_t generation_ = 0;
-    size_t next_ = 0;   // the next command drawn; past them all, the picture is read back
-    size_t under_ = 0;  // the big commands first (0: none), after which the canvas is kept
-    Texels underPixels_;
+    size_t next_ = 0;  // the next command drawn; past them all, the picture is read back
     bool ready_ = false;
     TurnedImage image_;                  // premultiplied
     int64_t clear_ = 0, notOpaque_ = 0;  // of its texels

@@ -92,8 +92,8 @@ TEST_F(ViewAsideTest, ACardOpenedTakesThePictureMadeAheadWhereItDiffersLittle) {
   const Case cases[] = {
       {"nothing made ahead", nullptr, false},
       {"the same card", &shown, true},
-      {"another text: drawn again there over the big graphics kept", &otherText, true},
-      {"another band: drawn again there, all under it too", &otherBand, true},
+      {"another text: drawn again there", &otherText, true},
+      {"another band, a third of it: drawn again there", &otherBand, true},
       {"another face: all of it differs", &otherFace, false},
       {"another size", &otherSize, false},
   };

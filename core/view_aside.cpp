@@ -43,6 +43,9 @@ void ViewAside::Start(std::unique_ptr<GameObject> view, const std::vector<Sprite
 }
 
 bool ViewAside::Step() {
+  // one whose card's picture is made too, the heaviest work ahead there is, is prepared
+  // beside frames at rest or changing in places only
+  if (layerPictures_ && MostOfTheViewDrawn()) return false;
   while (nextPicture_ < pictures_.size()) {
     // a picture painted now, as its first drawing would; one painted since (named twice,
     // drawn by its screen) takes no step
@@ -61,8 +64,6 @@ bool ViewAside::Step() {
   }
   nodes_.clear();  // (their pointers go stale once the view changes)
   nextNode_ = 0;
-  // a card's picture is drawn beside frames at rest or changing in places
-  if (nextLayer_ < layers_.size() && MostOfTheViewDrawn()) return false;
   while (nextLayer_ < layers_.size()) {
     if (!layers_[nextLayer_]->Step()) return false;
     ++nextLayer_;

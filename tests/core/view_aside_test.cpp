@@ -131,7 +131,7 @@ TEST_F(ViewAsideTest, WhatItMadeAheadGoesWhenItIsReset) {
   EXPECT_EQ(prepared.readyLayerPictures(), 0u);
 }
 
-TEST_F(ViewAsideTest, ItsCardsPictureWaitsForFramesThatAreNotDrawnWhole) {
+TEST_F(ViewAsideTest, PreparedWithItsCardsPictureItWaitsForFramesNotDrawnWhole) {
   GameObject* canvas = MakeCanvas();
   Image* background = MakeImage(canvas, {0, 0}, {1080, 1920}, kGrey);
   engine->Step();

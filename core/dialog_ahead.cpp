@@ -54,9 +54,10 @@ bool Build(Ahead& ahead) {
   const DialogTemplate* found = TemplateOf(ahead.type);
   std::unique_ptr<GameObject> view = found ? Templates::Build(found->templateName) : nullptr;
   if (!view) return false;
+  if (ahead.hooks.ready) ahead.hooks.ready(*view);
   std::vector<SpritePtr> pictures;
   if (ahead.hooks.pictures) pictures = ahead.hooks.pictures(*view);
-  ahead.aside.Start(std::move(view), pictures);
+  ahead.aside.Start(std::move(view), pictures, ahead.hooks.cardPicture);
   return true;
 }
 
@@ -107,4 +108,9 @@ bool DialogAhead::Done(std::type_index type) {
 size_t DialogAhead::HeldCopies(std::type_index type) {
   const Ahead* ahead = Find(type);
   return ahead ? ahead->aside.heldCopies() : 0;
+}
+
+size_t DialogAhead::ReadyCardPictures(std::type_index type) {
+  const Ahead* ahead = Find(type);
+  return ahead ? ahead->aside.readyLayerPictures() : 0;
 }

@@ -22,13 +22,22 @@ class DialogAhead {
     std::function<bool()> waitWhile;
     // Pictures of the view built aside to paint ahead, as their first drawing would.
     std::function<std::vector<SpritePtr>(GameObject& view)> pictures;
+    // Readies the view built aside as its opening would, drawing nothing at random.
+    std::function<void(GameObject& view)> ready;
+    // The picture its card grows in from made too, and held until the dialog opens: what
+    // its opening frame would draw most of (megabytes while held).
+    bool cardPicture = false;
   };
 
   // A screen offering dialog T is up. Pairs with Drop<T>; the first request's hooks count.
   template <class T>
-  static void Request(Hooks hooks = {}) {
+  static void Request(Hooks hooks) {
     Request(
         typeid(T), [] { return IsUp(T::Instance()); }, std::move(hooks));
+  }
+  template <class T>
+  static void Request() {
+    Request<T>(Hooks{});
   }
   // That screen is gone: when no other still wants T, the work stops and what it holds goes.
   template <class T>
@@ -45,6 +54,11 @@ class DialogAhead {
   static size_t HeldCopies() {
     return HeldCopies(typeid(T));
   }
+  // Card pictures made for T and not yet taken by it.
+  template <class T>
+  static size_t ReadyCardPictures() {
+    return ReadyCardPictures(typeid(T));
+  }
 
  private:
   template <class D>
@@ -55,6 +69,7 @@ class DialogAhead {
   static void Drop(std::type_index type);
   static bool Done(std::type_index type);
   static size_t HeldCopies(std::type_index type);
+  static size_t ReadyCardPictures(std::type_index type);
 };
 
 // On a button that opens dialog T: while it is up, T is prepared ahead; a screen hidden under

@@ -19,6 +19,9 @@ class LuckyWheelItem : public Component {
   // Every picture InitItem may put in the slot, painted ahead while the wheel is offered;
   // asking draws nothing at random.
   virtual std::vector<SpritePtr> IconsItMayShow() const { return {}; }
+  // What InitItem does that draws nothing at random, on a wheel built aside to see what it
+  // will show (`coinIcon`: its dialog's coin picture); a prize drawn at random is left out.
+  virtual void InitItemAside(const SpritePtr& coinIcon) { (void)coinIcon; }
   // Hands out the prize.
   virtual void ReceiveReward() {}
 };

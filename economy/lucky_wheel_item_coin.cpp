@@ -7,9 +7,13 @@
 #include "platform/ui/label.h"
 
 void LuckyWheelItemCoin::InitItem() {
-  if (textCoinAmount) textCoinAmount->SetText(MoneyFormat::N0(CoinValue));
   MenuLuckyWheel* menu = MenuLuckyWheel::Instance();
-  if (iconImage && menu && menu->defaultIconCoin) iconImage->sprite = menu->defaultIconCoin;
+  InitItemAside(menu ? menu->defaultIconCoin : nullptr);
+}
+
+void LuckyWheelItemCoin::InitItemAside(const SpritePtr& coinIcon) {
+  if (textCoinAmount) textCoinAmount->SetText(MoneyFormat::N0(CoinValue));
+  if (iconImage && coinIcon) iconImage->sprite = coinIcon;
 }
 
 void LuckyWheelItemCoin::ReceiveReward() {

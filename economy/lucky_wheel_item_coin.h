@@ -9,5 +9,6 @@ class LuckyWheelItemCoin : public LuckyWheelItem {
 
   // The coin picture of the wheel and the amount in N0.
   void InitItem() override;
+  void InitItemAside(const SpritePtr& coinIcon) override;
   void ReceiveReward() override;
 };

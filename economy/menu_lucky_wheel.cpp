@@ -47,6 +47,14 @@ void MenuLuckyWheel::Start() {
   }
 }
 
+void MenuLuckyWheel::ReadyAside() {
+  if (textCost) textCost->SetText(MoneyFormat::N0(EconomySettings::Game().CostLuckySpin));
+  CheckButtonSpin();
+  for (Handle<LuckyWheelItem>& item : luckyWheelItems) {
+    if (item) item->InitItemAside(defaultIconCoin);
+  }
+}
+
 void MenuLuckyWheel::CheckButtonSpin() {
   bool free = rotateTime < EconomySettings::Game().LuckySpinFreeMax;
   if (buttonFreeSpin) buttonFreeSpin->gameObject()->SetActive(free);

@@ -30,6 +30,8 @@ class MenuLuckyWheel : public Dialog<MenuLuckyWheel> {
   static void Hide();
 
   void CheckButtonSpin();
+  // On a wheel built aside: what Show and Start would show, but for prizes drawn at random.
+  void ReadyAside();
   void SpinWheel();
   void OnClickFreeSpin();
   void OnClickCoinSpin();

@@ -18,11 +18,18 @@ std::vector<SpritePtr> PrizePictures(GameObject& view) {
   return pictures;
 }
 
+// Its slots and buttons as Show sets them, but for prizes drawn at random.
+void ReadyAsShown(GameObject& view) {
+  if (auto* menu = view.GetComponentInChildren<MenuLuckyWheel>(true)) menu->ReadyAside();
+}
+
 }  // namespace
 
 void WheelDialogAhead::Request() {
   // the wheel's own pictures come first: built before they are, the dialog would paint them
-  DialogAhead::Request<MenuLuckyWheel>({WheelArtAhead::Painting, PrizePictures});
+  // (its card's picture too: most of what its opening frame would draw)
+  DialogAhead::Request<MenuLuckyWheel>(
+      {WheelArtAhead::Painting, PrizePictures, ReadyAsShown, true});
 }
 
 void WheelDialogAhead::Drop() {
@@ -35,4 +42,8 @@ bool WheelDialogAhead::Done() {
 
 size_t WheelDialogAhead::HeldCopies() {
   return DialogAhead::HeldCopies<MenuLuckyWheel>();
+}
+
+size_t WheelDialogAhead::ReadyCardPictures() {
+  return DialogAhead::ReadyCardPictures<MenuLuckyWheel>();
 }

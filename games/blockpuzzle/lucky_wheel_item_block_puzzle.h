@@ -15,6 +15,7 @@ class LuckyWheelItem_BlockPuzzle : public LuckyWheelItem {
   LuckyWheelItemType type = LuckyWheelItemType::Coin;
 
   void InitItem() override;
+  void InitItemAside(const SpritePtr&) override { InitItem(); }  // nothing drawn at random
   void ReceiveReward() override;
 };
 

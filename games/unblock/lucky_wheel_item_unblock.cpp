@@ -31,6 +31,13 @@ void LuckyWheelItem_Unblock::InitItem() {
   if (Label* text = textCoinAmount.get()) text->SetText(MoneyFormat::N0(CoinValue));
 }
 
+void LuckyWheelItem_Unblock::InitItemAside(const SpritePtr& coinIcon) {
+  if (Label* text = textCoinAmount.get()) text->SetText("");
+  if (itemType == LuckyWheelItemType::BlockFace) return;  // its face is drawn as it shows
+  if (Image* icon = iconImage.get()) icon->sprite = coinIcon;
+  if (Label* text = textCoinAmount.get()) text->SetText(MoneyFormat::N0(CoinValue));
+}
+
 // any face of the catalogue may be drawn
 std::vector<SpritePtr> LuckyWheelItem_Unblock::IconsItMayShow() const {
   std::vector<SpritePtr> icons;

@@ -20,6 +20,7 @@ class LuckyWheelItem_Unblock : public LuckyWheelItem {
   BlockFaceData blockFaceData;
 
   void InitItem() override;
+  void InitItemAside(const SpritePtr& coinIcon) override;
   std::vector<SpritePtr> IconsItMayShow() const override;
   void ReceiveReward() override;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/engine/screen.h"
 #include "platform/render/draw_list.h"
@@ -14,6 +15,7 @@
 #include "platform/render/texture.h"
 #include "platform/render/translucent_fill.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tree.h"
 
 namespace {
@@ -50,6 +52,23 @@ SDL_Texture* SharedCanvas(SDL_Renderer* renderer, int width, int height) {
   c.texture =
       SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, c.width, c.height);
   return c.texture;
+}
+
+std::vector<CachedLayer::Ahead*>& Aheads() {
+  // (never destroyed: pictures held ahead by what is never destroyed either leave it at exit)
+  static auto* aheads = new std::vector<CachedLayer::Ahead*>;
+  return *aheads;
+}
+
+// A canvas no longer wanted (a picture made ahead, taken) kept as the shared one where there is
+// none, rather than freed in the frame that took it.
+void Share(SDL_Texture* texture, int width, int height) {
+  Canvas& c = SharedCanvasState();
+  if (c.texture && c.generation == RenderDevice::generation()) {
+    SDL_DestroyTexture(texture);
+    return;
+  }
+  c = {texture, RenderDevice::generation(), width, height, 0};
 }
 
 bool Near(const Affine2& x, const Affine2& y) {
@@ -94,7 +113,6 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
   // an animating layer is drawn at its resting size, the canvas's, and its picture scaled
   const float grown = whileAnimating && canvasScale > 0 ? scale / canvasScale : 1.0f;
   const bool atItsSize = std::fabs(grown - 1) < 1e-5f;
-  const bool turnedRoot = std::fabs(m.b) > 1e-3f * scale || std::fabs(m.c) > 1e-3f * scale;
   // At rest its graphics are drawn directly and its picture freed; in the frame its fade
   // ends, a picture drawn in the view still holding what they show stands for them (the
   // same pixels for a copy of the view, not the whole screen drawn again).
@@ -103,6 +121,78 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
     Release();
     return false;
   }
+  Planned plan;
+  if (!Plan(nodes, begin, end, canvasScale, false, plan)) return false;
+  const uint64_t hash = plan.hash;
+  const int width = plan.width, height = plan.height;
+  // On the software renderer a picture is its own pixels alone, drawn by our own sampler
+  // (turned, growing, fading) and made in a canvas all layers share: no texture of its own,
+  // a copy of it fewer (megabytes for a wheel). On a GPU it is a texture.
+  const bool software = RenderDevice::software();
+  const bool havePicture =
+      software ? image_.width == width && image_.height == height : texture_ != nullptr;
+  const bool stale = !havePicture || generation_ != RenderDevice::generation() ||
+                     (!software && targetsEpoch_ != RenderDevice::targetsEpoch()) ||
+                     width_ != width || height_ != height || drawnHash_ != hash;
+  if (atRest) {
+    shownAtRest_ = !stale && plan.left == 0 && plan.top == 0;
+    if (!shownAtRest_) Release();
+    return false;
+  }
+  if (software && !whileAnimating && !plan.turned && !plan.scaled && root.alpha >= 0.999f) {
+    // Upright, at its size and unfaded, it shows the same drawn directly; its picture is
+    // made all the same once it holds still, ready for when it turns.
+    const bool held = askedHash_ == hash;
+    askedHash_ = hash;
+    if (stale && held && Redraw(plan.content, width, height)) drawnHash_ = hash;
+    return false;
+  }
+  if (stale) {
+    // What changes every frame is cheaper drawn directly than into a picture used once. A
+    // growing card is drawn into its picture at once all the same: drawn directly, its first
+    // frames would stretch every graphic, and its text, laid out in its first frame, settles
+    // by the next; only a card changing frame after frame goes direct.
+    const bool held = askedHash_ == hash;
+    askedHash_ = hash;
+    changedFrames_ = held ? 0 : changedFrames_ + 1;
+    const bool drawnAtOnce = whileAnimating && changedFrames_ <= kChangedFramesDrawnAtOnce;
+    if (!(held || drawnAtOnce)) return false;
+    if (!TakeAhead(plan.content, width, height) && !Redraw(plan.content, width, height))
+      return false;
+    drawnHash_ = hash;
+  } else {
+    changedFrames_ = 0;
+  }
+  askedHash_ = hash;
+
+  const SDL_Color tint{255, 255, 255, ToSdlColor({1, 1, 1, root.alpha}).a};
+  const Affine2& toPixels = plan.toPixels;
+  if (software) {
+    list.Turned(nullptr, textureId_, &image_, toPixels, width, height, round, tint);
+  } else if (plan.scaled) {
+    list.Copy(texture_, textureId_, {0, 0, width, height},
+              {toPixels.tx, toPixels.ty, static_cast<float>(width) * toPixels.a,
+               static_cast<float>(height) * toPixels.d},
+              tint, SDL_FLIP_NONE);
+  } else if (!plan.turned) {
+    list.Copy(texture_, textureId_, {0, 0, width, height},
+              {static_cast<float>(plan.left), static_cast<float>(plan.top),
+               static_cast<float>(width), static_cast<float>(height)},
+              tint, SDL_FLIP_NONE);
+  } else {
+    list.Turned(texture_, textureId_, nullptr, toPixels, width, height, round, tint);
+  }
+  return true;
+}
+
+bool CachedLayer::Plan(const std::vector<UiNode>& nodes, size_t begin, size_t end,
+                       float canvasScale, bool growing, Planned& out) {
+  const UiNode& root = nodes[begin];
+  const Affine2& m = root.toPixels;
+  const float scale = std::hypot(m.a, m.b);
+  const float grown = whileAnimating && canvasScale > 0 ? scale / canvasScale : 1.0f;
+  const bool atItsSize = std::fabs(grown - 1) < 1e-5f && !growing;
+  const bool turnedRoot = std::fabs(m.b) > 1e-3f * scale || std::fabs(m.c) > 1e-3f * scale;
   if (whileAnimating && turnedRoot) return false;  // turned, its graphics are drawn directly
   // Only fading, at its size and upright (a screen coming in), its picture is in view pixels,
   // shifted: clipped graphics (a scrolling list) keep their clips, and what lies off the view
@@ -121,9 +211,13 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
                         Affine2::RotateDegrees(-std::atan2(m.b, m.a) * 180 / 3.14159265f) *
                         Affine2::Scale(1 / grown, 1 / grown) *
                         Affine2::Translate(-centre.x, -centre.y);
+  // An animating layer's graphics are placed from its own object down (see Resting): the
+  // same floats at every size it grows through, and in its view built aside.
+  auto* own = whileAnimating ? gameObject()->GetComponent<RectTransform>() : nullptr;
+  const bool resting = own && own->laidOut;
   if (whileAnimating) {
     // the same texel phase at every size, or each frame would ask for another picture
-    const Affine2 at = aboutCentre * m;
+    const Affine2 at = aboutCentre * (resting ? own->toPixels : m);
     aboutCentre =
         Affine2::Translate(std::round(at.tx) - at.tx, std::round(at.ty) - at.ty) * aboutCentre;
   }
@@ -166,8 +260,19 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
     return false;
   const Affine2 toLayer =
       Affine2::Translate(-static_cast<float>(left), -static_cast<float>(top)) * aboutCentre;
+  // Upright at the canvas's scale, its own object's origin on a whole pixel of the picture.
+  std::optional<Affine2> layerAt;
+  Placements placed;
+  if (resting) {
+    const Affine2 at = toLayer * own->toPixels;
+    const float k = canvasScale;
+    if (std::fabs(at.a - k) < 1e-3f * k && std::fabs(at.d + k) < 1e-3f * k &&
+        std::fabs(at.b) < 1e-3f * k && std::fabs(at.c) < 1e-3f * k)
+      layerAt = Affine2{k, 0, 0, -k, std::round(at.tx), std::round(at.ty)};
+    if (layerAt) placed[gameObject()] = {*layerAt, own->rect()};
+  }
 
-  DrawList content;
+  DrawList& content = out.content;
   Painter painter(content);
   // a growing card's first picture is its last: its scaled copies made at once, as it will
   // draw them at rest
@@ -180,71 +285,88 @@ bool CachedLayer::Record(DrawList& list, const std::vector<UiNode>& nodes, size_
       clip.x -= left, clip.y -= top;
       painter.SetClip(node.clipped ? &clip : nullptr);
     }
-    node.graphic->Draw({painter, Steady(i - begin, toLayer * node.toPixels), node.rect,
-                        node.alpha / root.alpha, canvasScale});
+    Affine2 map;
+    if (!layerAt || !Resting(node.graphic->gameObject(), placed, map))
+      map = Steady(i - begin, toLayer * node.toPixels);
+    node.graphic->Draw({painter, map, node.rect, node.alpha / root.alpha, canvasScale});
   }
   painter.SetClip(nullptr);
-  uint64_t hash =
+  out.hash =
       content.Hash() ^ (static_cast<uint64_t>(width) << 40) ^ (static_cast<uint64_t>(height) << 20);
-  Affine2 toPixels;
-  if (!toLayer.Invert(toPixels)) return false;
-  const bool scaled = std::fabs(grown - 1) > 1e-5f;
-  const bool turned = !scaled && (std::fabs(toPixels.b) >= 1e-6f || std::fabs(toPixels.c) >= 1e-6f);
-  // On the software renderer a picture is its own pixels alone, drawn by our own sampler
-  // (turned, growing, fading) and made in a canvas all layers share: no texture of its own,
-  // a copy of it fewer (megabytes for a wheel). On a GPU it is a texture.
-  const bool software = RenderDevice::software();
-  const bool havePicture =
-      software ? image_.width == width && image_.height == height : texture_ != nullptr;
-  const bool stale = !havePicture || generation_ != RenderDevice::generation() ||
-                     (!software && targetsEpoch_ != RenderDevice::targetsEpoch()) ||
-                     width_ != width || height_ != height || drawnHash_ != hash;
-  if (atRest) {
-    shownAtRest_ = !stale && left == 0 && top == 0;
-    if (!shownAtRest_) Release();
-    return false;
-  }
-  if (software && !whileAnimating && !turned && !scaled && root.alpha >= 0.999f) {
-    // Upright, at its size and unfaded, it shows the same drawn directly; its picture is
-    // made all the same once it holds still, ready for when it turns.
-    const bool held = askedHash_ == hash;
-    askedHash_ = hash;
-    if (stale && held && Redraw(content, width, height)) drawnHash_ = hash;
-    return false;
-  }
-  if (stale) {
-    // What changes every frame is cheaper drawn directly than into a picture used once. A
-    // growing card is drawn into its picture at once all the same: drawn directly, its first
-    // frames would stretch every graphic, and its text, laid out in its first frame, settles
-    // by the next; only a card changing frame after frame goes direct.
-    const bool held = askedHash_ == hash;
-    askedHash_ = hash;
-    changedFrames_ = held ? 0 : changedFrames_ + 1;
-    const bool drawnAtOnce = whileAnimating && changedFrames_ <= kChangedFramesDrawnAtOnce;
-    if (!(held || drawnAtOnce) || !Redraw(content, width, height)) return false;
-    drawnHash_ = hash;
-  } else {
-    changedFrames_ = 0;
-  }
-  askedHash_ = hash;
-
-  const SDL_Color tint{255, 255, 255, ToSdlColor({1, 1, 1, root.alpha}).a};
-  if (software) {
-    list.Turned(nullptr, textureId_, &image_, toPixels, width, height, round, tint);
-  } else if (scaled) {
-    list.Copy(texture_, textureId_, {0, 0, width, height},
-              {toPixels.tx, toPixels.ty, static_cast<float>(width) * toPixels.a,
-               static_cast<float>(height) * toPixels.d},
-              tint, SDL_FLIP_NONE);
-  } else if (!turned) {
-    list.Copy(texture_, textureId_, {0, 0, width, height},
-              {static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
-               static_cast<float>(height)},
-              tint, SDL_FLIP_NONE);
-  } else {
-    list.Turned(texture_, textureId_, nullptr, toPixels, width, height, round, tint);
-  }
+  if (!toLayer.Invert(out.toPixels)) return false;
+  out.scaled = std::fabs(grown - 1) > 1e-5f;
+  out.turned =
+      !out.scaled && (std::fabs(out.toPixels.b) >= 1e-6f || std::fabs(out.toPixels.c) >= 1e-6f);
+  out.left = left, out.top = top, out.width = width, out.height = height;
   return true;
+}
+
+bool CachedLayer::Resting(GameObject* object, Placements& placed, Affine2& out) const {
+  // laid out as the UI tree does, down from the nearest object placed already (this one at
+  // first)
+  std::vector<GameObject*> path;
+  GameObject* o = object;
+  auto found = placed.end();
+  for (; o; o = o->parent()) {
+    found = placed.find(o);
+    if (found != placed.end()) break;
+    path.push_back(o);
+  }
+  if (!o) return false;
+  Affine2 map = found->second.map;
+  UiRect rect = found->second.rect;
+  for (auto step = path.rbegin(); step != path.rend(); ++step) {
+    const Transform& t = (*step)->transform();
+    const Vec3 offset = t.localPosition();
+    Vec2 pivot{};
+    if (auto* rt = (*step)->GetComponent<RectTransform>()) {
+      UiRect inner;
+      RectTransform::Resolve(*rt, rect, inner, pivot);
+      rect = inner;
+    } else {
+      rect.x -= offset.x;
+      rect.y -= offset.y;
+    }
+    map = map * Affine2::Local({pivot.x + offset.x, pivot.y + offset.y, 0}, t.localEulerAngles().z,
+                               t.localScale());
+    placed[*step] = {map, rect};
+  }
+  out = map;
+  return true;
+}
+
+bool CachedLayer::TakeAhead(const DrawList& content, int width, int height) {
+  if (!whileAnimating || !RenderDevice::software()) return false;
+  for (Ahead* ahead : Aheads()) {
+    if (!ahead->ready_ || ahead->width_ != width || ahead->height_ != height ||
+        ahead->generation_ != RenderDevice::generation())
+      continue;
+    // It holds the picture of the view aside: where the view opened shows otherwise (a
+    // prize drawn at random, a button for the state it opens in), that is drawn again.
+    std::vector<SDL_Rect> damage;
+    if (!content.Damage(ahead->content_, width, height, damage)) continue;
+    int64_t damaged = 0;
+    for (const SDL_Rect& rect : damage) damaged += static_cast<int64_t>(rect.w) * rect.h;
+    if (2 * damaged > static_cast<int64_t>(width) * height) continue;  // no cheaper than anew
+    if (!ahead->Patch(content, damage)) {
+      ahead->Clear();  // (its picture may be drawn over in part)
+      continue;
+    }
+    if (texture_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    image_ = std::move(ahead->image_);
+    // its canvas kept as the shared one, not freed in this frame
+    Share(std::exchange(ahead->canvas_, nullptr), width, height);
+    ahead->Clear();
+    inTheView_ = false;
+    generation_ = RenderDevice::generation();
+    width_ = width;
+    height_ = height;
+    textureId_ = Texture::NewId();
+    ++takenAhead_;
+    return true;
+  }
+  return false;
 }
 
 bool CachedLayer::Redraw(const DrawList& content, int width, int height) {
@@ -362,4 +484,159 @@ void CachedLayer::EndFrame() {
     if (c.generation == RenderDevice::generation()) SDL_DestroyTexture(c.texture);
     c = {};
   }
+}
+
+CachedLayer::Ahead::Ahead() {
+  Aheads().push_back(this);
+}
+
+CachedLayer::Ahead::~Ahead() {
+  DropCanvas();
+  std::erase(Aheads(), this);
+}
+
+void CachedLayer::Ahead::DropCanvas() {
+  if (canvas_ && generation_ == RenderDevice::generation()) SDL_DestroyTexture(canvas_);
+  canvas_ = nullptr;
+}
+
+size_t CachedLayer::Ahead::bytes() const {
+  return (canvas_ ? static_cast<size_t>(width_) * height_ * 4 : 0) + image_.pixels.size() * 4;
+}
+
+bool CachedLayer::Ahead::Start(CachedLayer& layer, const std::vector<UiNode>& nodes, size_t begin,
+                               size_t end, float canvasScale) {
+  Clear();
+  // (a round picture's middle is found by a pass over all of it, which patching it would not
+  // keep true)
+  if (!layer.whileAnimating || layer.round || !RenderDevice::software() || begin >= end ||
+      end > nodes.size())
+    return false;
+  Planned plan;
+  if (!layer.Plan(nodes, begin, end, canvasScale, true, plan) || plan.content.size() == 0)
+    return false;
+  content_ = std::move(plan.content);
+  width_ = plan.width;
+  height_ = plan.height;
+  generation_ = RenderDevice::generation();
+  return true;
+}
+
+void CachedLayer::Ahead::Count(uint32_t texel, int64_t sign) {
+  clear_ += texel == 0 ? sign : 0;
+  notOpaque_ += (texel >> 24) != 255 ? sign : 0;
+}
+
+bool CachedLayer::Ahead::Patch(const DrawList& content, const std::vector<SDL_Rect>& areas) {
+  SDL_Renderer* renderer = RenderDevice::renderer();
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  if (!canvas_ || SDL_SetRenderTarget(renderer, canvas_) != 0) return false;
+  bool ok = true;
+  {
+    const TranslucentFill::KeepingAlpha keepingAlpha;
+    for (const SDL_Rect& area : areas) {
+      // the area drawn anew, as Redraw draws the whole picture
+      SDL_RenderSetClipRect(renderer, nullptr);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+      SDL_RenderFillRect(renderer, &area);
+      content.ReplayRange(renderer, &area, 0, content.size(), true);
+      Texels argb(static_cast<size_t>(area.w) * area.h);
+      ok = ok &&
+           SDL_RenderReadPixels(renderer, &area, kDrawPixelFormat, argb.data(), area.w * 4) == 0;
+      if (!ok) break;
+      TurnedImage part;
+      part.Assign(argb.data(), area.w, area.h, area.w * 4);  // premultiplied as the whole is
+      for (int y = 0; y < area.h; ++y) {
+        uint32_t* row = &image_.pixels[static_cast<size_t>(area.y + y) * width_ + area.x];
+        const uint32_t* from = &part.pixels[static_cast<size_t>(y) * area.w];
+        for (int x = 0; x < area.w; ++x) {
+          Count(row[x], -1);
+          Count(from[x], 1);
+          row[x] = from[x];
+        }
+      }
+    }
+  }
+  SDL_SetRenderTarget(renderer, target);
+  if (!ok) return false;
+  // What a whole picture's Assign finds, but the distances from its middle: a picture made
+  // ahead is never round, and those count only for a round one.
+  image_.opaque = notOpaque_ == 0;
+  image_.mostlyClear =
+      2 * clear_ >= static_cast<int64_t>(image_.pixels.size()) && !image_.pixels.empty();
+  return true;
+}
+
+void CachedLayer::Ahead::Clear() {
+  DropCanvas();
+  content_.Clear();
+  width_ = height_ = 0;
+  next_ = 0;
+  ready_ = false;
+  image_ = {};
+}
+
+bool CachedLayer::Ahead::Step() {
+  if (ready_ || content_.size() == 0) return true;  // made, or nothing to make
+  SDL_Renderer* renderer = RenderDevice::renderer();
+  if (!renderer || generation_ != RenderDevice::generation()) {
+    Clear();
+    return true;
+  }
+  if (!canvas_) {
+    // a canvas of its own, not the one layers share: pictures are made there between steps
+    canvas_ =
+        SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!canvas_) Clear();
+    return !canvas_;
+  }
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, canvas_) != 0) {
+    Clear();
+    return true;
+  }
+  // Drawn as Redraw draws a growing layer's picture, in steps of about a view of pixels
+  // (what a step costs grows with the view, as a frame's budget does), then read back, then
+  // premultiplied.
+  const TranslucentFill::KeepingAlpha keepingAlpha;
+  const SDL_Rect part{0, 0, width_, height_};
+  const int64_t budget = static_cast<int64_t>(Screen::width()) * Screen::height();
+  int64_t spent = 0;
+  if (next_ == 0) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer, &part);
+    content_.ReplayRange(renderer, nullptr, 0, 1, true);
+    spent = static_cast<int64_t>(width_) * height_ + content_.CoveredPixels(0, 1, part);
+    next_ = 1;
+  }
+  if (next_ < content_.size()) {
+    size_t last = next_;
+    for (; last < content_.size(); ++last) {
+      const int64_t cost = content_.CoveredPixels(last, last + 1, part);
+      if (spent > 0 && spent + cost > budget) break;  // (one command a step at least)
+      spent += cost;
+    }
+    content_.ReplayRange(renderer, nullptr, next_, last);
+    next_ = last;
+    SDL_SetRenderTarget(renderer, target);
+    return false;
+  }
+  Texels& argb = image_.pixels;
+  if (argb.empty()) {
+    argb.resize(static_cast<size_t>(width_) * height_);
+    const bool read =
+        SDL_RenderReadPixels(renderer, &part, kDrawPixelFormat, argb.data(), width_ * 4) == 0;
+    SDL_SetRenderTarget(renderer, target);
+    if (!read) Clear();
+    return !read;
+  }
+  SDL_SetRenderTarget(renderer, target);
+  image_.Assign(argb.data(), width_, height_, width_ * 4);  // premultiplied in place
+  clear_ = notOpaque_ = 0;
+  for (const uint32_t texel : image_.pixels) Count(texel, 1);
+  ready_ = true;
+  return true;
 }

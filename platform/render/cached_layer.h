@@ -11,12 +11,15 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/turned_quads.h"
+#include "platform/render/ui_rect.h"
 
-class DrawList;
 struct UiNode;
 
 class CachedLayer : public Component {
@@ -46,12 +49,39 @@ class CachedLayer : public Component {
   static void EndFrame();
   // How often its picture has been drawn.
   int redraws() const { return redraws_; }
+  // How often it took a picture made ahead instead.
+  int takenAhead() const { return takenAhead_; }
   // The memory its picture holds: its texture and its own pixels.
   size_t bytes() const {
     return (texture_ ? static_cast<size_t>(width_) * height_ * 4 : 0) + image_.pixels.size() * 4;
   }
 
  private:
+  // What a frame asks the layer to show: its graphics recorded in its own pixels.
+  struct Planned {
+    DrawList content;
+    uint64_t hash = 0;
+    int left = 0, top = 0, width = 0, height = 0;
+    Affine2 toPixels;  // the picture's pixels to the view's
+    bool scaled = false, turned = false;
+  };
+  // Records nodes [begin, end) as the picture they would be drawn into; false when they
+  // cannot be (turned, sheared, clipped, larger than the view). `growing`: planned as in a
+  // frame of its growing in, whatever its size now (a view built aside, at rest).
+  bool Plan(const std::vector<UiNode>& nodes, size_t begin, size_t end, float canvasScale,
+            bool growing, Planned& out);
+  // Where objects under this one lie in its picture: their map and rectangle.
+  struct Placement {
+    Affine2 map;
+    UiRect rect;
+  };
+  using Placements = std::unordered_map<const GameObject*, Placement>;
+  // The map of `object`'s graphics (under this one) into the picture, composed as the layout
+  // does from the objects `placed` already (this one first: its origin and scale in the
+  // picture) down, which it adds to; false when `object` is not under it.
+  bool Resting(GameObject* object, Placements& placed, Affine2& out) const;
+  // Takes a picture made ahead at this size, made to show `content`, when there is one.
+  bool TakeAhead(const DrawList& content, int width, int height);
   bool Redraw(const DrawList& content, int width, int height);
   // Draws `content` into the view's own pixels and keeps them as the picture, when it covers
   // the whole view opaquely; false when it does not.
@@ -71,7 +101,50 @@ class CachedLayer : public Component {
   uint64_t askedHash_ = 0;  // what the last frame asked for
   int changedFrames_ = 0;   // frames running that asked for a picture unlike the last's
   int redraws_ = 0;
+  int takenAhead_ = 0;
   bool inTheView_ = false;    // the picture was drawn in the view: opaque, the view's size
   bool shownAtRest_ = false;  // it stands for its graphics at rest this frame
   TurnedImage image_;         // the texture's pixels, for the software renderer
+
+ public:
+  // The picture a layer that grows in (`whileAnimating`) is drawn into, made ahead in small
+  // steps from its view built aside and laid out at rest, while a screen offering that view
+  // is up: the first layer growing in at that size takes it in its opening frame, and draws
+  // anew only where its graphics differ from those (a prize drawn at random). Where they
+  // differ over most of it, or in their order, the layer draws its own, as without. The
+  // pixels are the same either way. Software renderer only, where a picture is pixels.
+  class Ahead {
+   public:
+    Ahead();
+    ~Ahead();
+    Ahead(const Ahead&) = delete;
+    Ahead& operator=(const Ahead&) = delete;
+    // Plans the picture of `layer` (of a view built aside), whose graphics are nodes
+    // [begin, end) of its list; false when it has none to make.
+    bool Start(CachedLayer& layer, const std::vector<UiNode>& nodes, size_t begin, size_t end,
+               float canvasScale);
+    // One small piece of the drawing; true once the picture is made or cannot be.
+    bool Step();
+    // Whether its picture is made and not yet taken.
+    bool ready() const { return ready_; }
+    // The memory it holds: its canvas and its picture.
+    size_t bytes() const;
+
+   private:
+    friend class CachedLayer;
+    void DropCanvas();
+    void Clear();
+    // Draws `areas` of `content` anew into its canvas and its picture.
+    bool Patch(const DrawList& content, const std::vector<SDL_Rect>& areas);
+    void Count(uint32_t texel, int64_t sign);
+
+    DrawList content_;  // (what it drew: its textures may be gone, its hashes are kept)
+    int width_ = 0, height_ = 0;
+    SDL_Texture* canvas_ = nullptr;
+    uint64_t generation_ = 0;
+    size_t next_ = 0;  // the next command drawn; past them all, the picture is read back
+    bool ready_ = false;
+    TurnedImage image_;                  // premultiplied
+    int64_t clear_ = 0, notOpaque_ = 0;  // of its texels
+  };
 };

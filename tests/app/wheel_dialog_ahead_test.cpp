@@ -1,6 +1,6 @@
-// The lucky wheel dialog prepared while the unblock home offers it: the work gets done, the
-// dialog's opening frames are the same pixels whether it was done or not, and what it holds
-// goes with the screen.
+// The lucky wheel dialog prepared while the unblock home offers it: the work gets done (its
+// card's picture too, which its opening takes), the dialog's opening frames are the same
+// pixels whether it was done or not, and what it holds goes with the screen.
 
 #include "economy/wheel_dialog_ahead.h"
 
@@ -32,6 +32,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
+#include "platform/render/cached_layer.h"
 #include "platform/render/rgba_image.h"
 #include "platform/render/scaled_textures.h"
 #include "platform/render/sprite.h"
@@ -83,6 +84,7 @@ std::vector<RgbaImage> OpeningFrames(Ahead ahead) {
       for (int i = 0; i < 1000 && !WheelDialogAhead::Done(); ++i) AheadWork::Run(1);
       EXPECT_TRUE(WheelDialogAhead::Done());
       EXPECT_GT(WheelDialogAhead::HeldCopies(), 0u);
+      EXPECT_EQ(WheelDialogAhead::ReadyCardPictures(), 1u);
       auto* shop = Game_UnblockSlide::UnBlock_ShopItemsManager::Instance();
       EXPECT_NE(shop, nullptr);
       if (shop) {
@@ -97,11 +99,25 @@ std::vector<RgbaImage> OpeningFrames(Ahead ahead) {
       if (Time::frameCount() <= kWheelClick) continue;
       frames.emplace_back();
       EXPECT_TRUE(backend.ReadPixels(frames.back()));
+      if (frames.size() == 1) {
+        // the card's picture, made ahead, is taken and drawn over only where its random
+        // prizes lie; else the opening frame draws its own
+        CachedLayer* card = nullptr;
+        if (MenuLuckyWheel* menu = MenuLuckyWheel::Instance()) {
+          for (CachedLayer* layer : menu->gameObject()->GetComponentsInChildren<CachedLayer>())
+            if (layer->whileAnimating) card = layer;
+        }
+        EXPECT_NE(card, nullptr);
+        EXPECT_EQ(card ? card->takenAhead() : -1, ahead == Ahead::Done ? 1 : 0);
+        EXPECT_EQ(card ? card->redraws() : -1, ahead == Ahead::Done ? 0 : 1);
+        EXPECT_EQ(WheelDialogAhead::ReadyCardPictures(), 0u);
+      }
     }
     // the hub has no wheel to offer: the home's work and its copies go with it
     SceneManager::LoadSceneImmediate(FirstSceneName());
     engine.StepFrames(2);
     EXPECT_EQ(WheelDialogAhead::HeldCopies(), 0u);
+    EXPECT_EQ(WheelDialogAhead::ReadyCardPictures(), 0u);
     EXPECT_FALSE(WheelDialogAhead::Done());
     backend.Detach();
   }

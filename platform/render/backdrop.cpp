@@ -194,7 +194,7 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, const DrawList
 
 bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
                          const std::vector<SDL_Rect>* areas, int width, int height) {
-  const size_t unchanged = list.CommonPrefix(previous);
+  size_t unchanged = list.CommonPrefix(previous);
   if (const TurnedImage* picture = list.shownBy()) {
     SDL_Surface* view = RenderDevice::DirectView();
     if (view && view->w == width && view->h == height && picture->width == width &&
@@ -246,12 +246,22 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
                         Repair(renderer, view, list, areas, repairsRunning_ >= kRepairsRunning);
   if (repaired) ++repairsRunning_;
   const bool usable = usableAsIs || repaired;
+  // A copy drawn again where a few of its commands changed (a label flying off under a
+  // dialog's dim) shows this frame's first commands all the same: the commands after it
+  // that hold still (the screen the dialog opened over) may grow it, as if none had changed.
+  // Their steadiness is theirs alone, not that of the commands the copy was repaired for.
+  uint64_t steadiness = 0;
+  if (repaired && unchanged < commands_ && commands_ <= previous.size()) {
+    unchanged = commands_ + list.CommonRun(previous, commands_);
+    steadiness = list.RangeHash(commands_, unchanged);
+  }
   // A copy is made once the same commands have stayed unchanged under a change for a few
   // frames running, and remade when more of them have (a dialog that finished growing in):
   // making one costs a frame drawn whole, which a change that moves from layer to layer (a
   // piece dragged over a board that lights its cells) would pay again and again.
   const uint64_t unchangedHash = list.PrefixHash(unchanged);
-  if (unchanged == lastUnchanged_ && unchangedHash == lastUnchangedHash_) {
+  if (!steadiness) steadiness = unchangedHash;
+  if (unchanged == lastUnchanged_ && steadiness == lastUnchangedHash_) {
     ++steadyFrames_;
   } else {
     steadyFrames_ = 0;
@@ -261,7 +271,7 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
       steadyFrames_ >= (fromView ? kSteadyFramesFromView : kSteadyFrames) &&
       Worth(list, unchanged, areas, width, height, fromView ? kWorthLayersFromView : kWorthLayers);
   lastUnchanged_ = unchanged;
-  lastUnchangedHash_ = unchangedHash;
+  lastUnchangedHash_ = steadiness;
   // (a copy in memory grown by a few commands where they touch, and then put back as it is
   // every frame: one pass over the view with a dim on the way, not a put back, the commands
   // drawn and the dim blended in passes of their own)

@@ -369,13 +369,63 @@ bool TurnedQuads::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
   return true;
 }
 
+namespace {
+
+// Premultiplies `count` straight ARGB pixels into `out` (which may be `in`): each colour
+// (c * a + 127) / 255, the alpha as it is. Returns how many are transparent.
+size_t PremultiplyRow(const uint32_t* in, uint32_t* out, int count) {
+  size_t clear = 0;
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bias = _mm_set1_epi16(127);
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  // t / 255 for t = c * a + 127 <= 65152, exactly: (t + 1 + (t >> 8)) >> 8
+  auto times = [&](__m128i c) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, 0xff), 0xff);
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(c, alpha), bias);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    const __m128i alpha = _mm_and_si128(p, alphaMask);
+    clear += static_cast<size_t>(
+        __builtin_popcount(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, zero)))));
+    const __m128i colours = _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero)),
+                                             times(_mm_unpackhi_epi8(p, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                     _mm_or_si128(_mm_andnot_si128(alphaMask, colours), alpha));
+  }
+#endif
+  for (; x < count; ++x) {
+    const uint32_t p = in[x], a = p >> 24;
+    clear += a == 0;
+    auto channel = [&](int shift) { return ((((p >> shift) & 0xff) * a + 127) / 255) << shift; };
+    out[x] = (a << 24) | channel(16) | channel(8) | channel(0);
+  }
+  return clear;
+}
+
+// |2x + 1 - w| of the texel of `row` nearest its centre column whose alpha `match` takes,
+// or INT32_MAX: looked for from the middle outwards, where it mostly lies.
+template <class Match>
+int NearestToCentre(const uint32_t* row, int w, Match match) {
+  if (w <= 0) return INT32_MAX;
+  for (int left = (w - 1) / 2, right = w / 2; left >= 0; --left, ++right) {
+    if (match(row[left] >> 24) || match(row[right] >> 24)) return std::abs(2 * right + 1 - w);
+  }
+  return INT32_MAX;
+}
+
+}  // namespace
+
 void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
   width = w;
   height = h;
   // Distances to the centre in half texels, whole numbers: a texel's centre lies
   // (2x + 1 - w, 2y + 1 - h) halves away. Per row only the texel nearest the centre column
-  // counts, so the pass over the texels keeps one absolute value per texel, not a float
-  // distance (a card's picture is a million texels).
+  // counts, looked for from the middle out (a card's picture is a million texels).
   const int64_t none = 4 * (static_cast<int64_t>(w) * w + static_cast<int64_t>(h) * h);
   int64_t nearestShown = none, nearestSeen = none;  // of texels not transparent, not opaque
   size_t clear = 0;
@@ -384,25 +434,10 @@ void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb) +
                                                         static_cast<size_t>(y) * pitch);
     uint32_t* out = &pixels[static_cast<size_t>(y) * w];
-    int shown = INT32_MAX, seen = INT32_MAX;  // |2x + 1 - w| of the nearest such texel
-    for (int x = 0; x < w; ++x) {
-      const uint32_t p = row[x], a = p >> 24;
-      const int dx = std::abs(2 * x + 1 - w);
-      if (a == 255) {
-        out[x] = p;
-        shown = std::min(shown, dx);
-        continue;
-      }
-      seen = std::min(seen, dx);
-      if (a == 0) {
-        out[x] = 0;
-        ++clear;
-        continue;
-      }
-      shown = std::min(shown, dx);
-      auto times = [&](int shift) { return ((((p >> shift) & 0xff) * a + 127) / 255) << shift; };
-      out[x] = (a << 24) | times(16) | times(8) | times(0);
-    }
+    // (premultiplying keeps every alpha, so the rows' alphas are read from `out`)
+    clear += PremultiplyRow(row, out, w);
+    const int shown = NearestToCentre(out, w, [](uint32_t a) { return a != 0; });
+    const int seen = NearestToCentre(out, w, [](uint32_t a) { return a != 255; });
     const int64_t dy = 2 * y + 1 - h;
     if (shown != INT32_MAX)
       nearestShown = std::min(nearestShown, dy * dy + static_cast<int64_t>(shown) * shown);

@@ -83,3 +83,31 @@ TEST(TurnedImage, FindsItsHollowAndSolidPartsFromTheTexelsNearestTheCentre) {
     EXPECT_EQ(odd, c.odd == kHalfRed ? 0x80800000u : c.odd);
   }
 }
+
+TEST(TurnedImage, PremultipliesEveryTexelAsTheRoundedProductOfItsColourAndAlpha) {
+  // every alpha with colours across their range, rows whose width leaves a remainder of
+  // each size beyond whole groups of texels, read into its own pixels or from other rows
+  for (int width : {1, 2, 3, 4, 5, 7, 8, 13}) {
+    SCOPED_TRACE(width);
+    const int height = 256 * 3 / width + 1;
+    std::vector<uint32_t> rows(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const uint32_t a = static_cast<uint32_t>(i % 256);
+      rows[i] = a << 24 | ((static_cast<uint32_t>(i) * 2654435761u) & 0xffffffu);
+    }
+    TurnedImage fromRows, inPlace;
+    fromRows.Assign(rows.data(), width, height, width * 4);
+    inPlace.pixels.assign(rows.begin(), rows.end());
+    inPlace.Assign(inPlace.pixels.data(), width, height, width * 4);
+    size_t clear = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const uint32_t p = rows[i], a = p >> 24;
+      clear += a == 0;
+      uint32_t want = a << 24;
+      for (int shift : {0, 8, 16}) want |= (((p >> shift) & 0xff) * a + 127) / 255 << shift;
+      ASSERT_EQ(fromRows.pixels[i], want) << i;
+      ASSERT_EQ(inPlace.pixels[i], want) << i;
+    }
+    EXPECT_EQ(fromRows.mostlyClear, 2 * clear >= rows.size());
+  }
+}

@@ -232,6 +232,7 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
     for (const SDL_Rect& area : *areas) damaged += static_cast<int64_t>(area.w) * area.h;
   }
   const bool fromView = view && (!areas || 2 * damaged >= static_cast<int64_t>(width) * height);
+  CatchUp(view, list, previous);
   const bool current = width_ == width && height_ == height &&
                        generation_ == RenderDevice::generation() &&
                        (texture_ || (!pixels_.empty() && view));
@@ -299,6 +300,31 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
   PutBack(renderer, view, areas, fused ? &dim : nullptr, dimmed);
   ReplayAreas(renderer, list, commands_ + (fused ? 1 : 0), areas);
   return !fused;
+}
+
+void Backdrop::CatchUp(SDL_Surface* view, const DrawList& list, const DrawList& previous) {
+  if (pixels_.empty() || !view || view->w != width_ || view->h != height_ ||
+      generation_ != RenderDevice::generation() || viewCommands_ != previous.size() ||
+      viewHash_ != previous.Hash() || commands_ == 0 || commands_ >= previous.size() ||
+      previous.PrefixHash(commands_) != hash_)
+    return;
+  // (commands inserted under them, at most as many as the list grew by, shift them)
+  constexpr size_t kMostShift = 16;
+  const size_t lacking = previous.size() - commands_;
+  const size_t grown = list.size() > previous.size() ? list.size() - previous.size() : 0;
+  bool held = false;
+  for (size_t shift = 0; shift <= std::min(grown, kMostShift) && !held; ++shift)
+    held = list.HoldsRun(previous, commands_, lacking, commands_ + shift);
+  if (!held) return;
+  const SDL_Rect whole{0, 0, view->w, view->h};
+  SDL_Rect touched = previous.Bounds(commands_, previous.size());
+  if (touched.w > 0 && SDL_IntersectRect(&touched, &whole, &touched)) {
+    for (int y = touched.y; y < touched.y + touched.h; ++y) {
+      std::copy_n(Row(view, y) + touched.x, touched.w,
+                  &pixels_[static_cast<size_t>(y) * width_ + touched.x]);
+    }
+  }
+  Shows(previous, previous.size(), previous.Hash());
 }
 
 void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,

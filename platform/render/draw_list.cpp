@@ -307,6 +307,14 @@ size_t DrawList::CommonRun(const DrawList& other, size_t begin) const {
   return n - std::min(n, begin);
 }
 
+bool DrawList::HoldsRun(const DrawList& other, size_t begin, size_t count, size_t at) const {
+  if (at + count > commands_.size() || begin + count > other.commands_.size()) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (commands_[at + i].hash != other.commands_[begin + i].hash) return false;
+  }
+  return true;
+}
+
 bool DrawList::Damage(const DrawList& previous, int width, int height,
                       std::vector<SDL_Rect>& out) const {
   return DamageOf(previous, commands_.size(), previous.commands_.size(), width, height, out);

@@ -708,3 +708,48 @@ TEST_F(RetainedDrawingTest, AScreenThatStoppedOverALabelFlyingOffGrowsTheCopyUnd
   EXPECT_LE(worst, 2);
   RenderDevice::SetView(renderer, nullptr);
 }
+
+TEST_F(RetainedDrawingTest, AScreenComeToRestIsTakenFromTheViewWhenADialogOpensOverIt) {
+  // Thirty layers over ten, the first of the thirty changing every frame (a wheel turning):
+  // the ten are kept. The wheel stops and a few frames draw nothing; then a dialog opens
+  // over it all as a label appears under the wheel (a reward's amount). The thirty, at rest
+  // in the view, join the copy from there: they are not blended again in the dialog's
+  // first frame, which shows what the frame drawn whole does.
+  RenderDevice::SetView(renderer, surface);
+  GameObject* canvas = MakeCanvas();
+  for (int i = 0; i < 10; ++i) MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 10.0f, 0.5f, 0, 0.1f});
+  Image* label = MakeImage(canvas, {-300, 800}, {80, 40}, kRed);
+  label->SetEnabled(false);
+  std::vector<Image*> wheel;
+  for (int i = 0; i < 29; ++i)
+    wheel.push_back(MakeImage(canvas, {0, -240}, {1080, 1440}, {0, i / 30.0f, 0.5f, 0.1f}));
+  MakeImage(canvas, {300, 700}, {60, 60}, {0, 0, 1, 1});  // a button beside the wheel
+  Image* dim = MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.1f});
+  Image* card = MakeImage(canvas, {0, 0}, {600, 500}, {0.9f, 0.9f, 1, 1});
+  dim->SetEnabled(false);
+  card->SetEnabled(false);
+  ASSERT_TRUE(Render());
+  // (opaque: a translucent flat fill right over the copy would go back with it, as a dim,
+  // and leave the view only near the frame)
+  for (int frame = 1; frame <= 10; ++frame) {
+    wheel[0]->color = {0, 0, 0.05f * static_cast<float>(frame), 1};
+    ASSERT_TRUE(Render());
+  }
+  for (int idle = 0; idle < 3; ++idle) ASSERT_FALSE(Render());
+  label->SetEnabled(true);
+  dim->SetEnabled(true);
+  card->SetEnabled(true);
+  ASSERT_TRUE(Render());
+  // the ten again under the label and the button, the copy, the dim (in strips), the card:
+  // far fewer calls than the twenty-nine blended again, each in strips, would take
+  EXPECT_LT(FrameRenderer::lastDrawCalls(), 3 * 29);
+  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+  const std::vector<Uint32> drawn(pixels, pixels + 540 * 960);
+  SDL_FillRect(surface, nullptr, 0xff123456);
+  FrameRenderer::Invalidate();
+  ASSERT_TRUE(Render());
+  int differing = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != pixels[i];
+  EXPECT_EQ(differing, 0);
+  RenderDevice::SetView(renderer, nullptr);
+}

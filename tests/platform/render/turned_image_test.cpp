@@ -49,8 +49,15 @@ TEST(TurnedImage, FindsItsHollowAndSolidPartsFromTheTexelsNearestTheCentre) {
   const Case cases[] = {
       {9, 7, kOpaque, kHalfRed, 1, 5},  // odd sizes: the centre in a texel
       {10, 6, kOpaque, kClear, 9, 0},   // even: on a texel corner
-      {9, 7, kClear, kOpaque, 7, 2},   {10, 6, kClear, kHalfRed, 0, 0},
-      {1, 1, kClear, kOpaque, 0, 0},   {12, 5, kOpaque, kOpaque, 0, 0},
+      {9, 7, kClear, kOpaque, 7, 2},
+      {10, 6, kClear, kHalfRed, 0, 0},
+      {1, 1, kClear, kOpaque, 0, 0},
+      {12, 5, kOpaque, kOpaque, 0, 0},
+      // rows of several groups of four: the odd texel either side of the centre column
+      {21, 3, kOpaque, kClear, 13, 1},
+      {21, 3, kOpaque, kHalfRed, 7, 2},
+      {16, 4, kClear, kHalfRed, 9, 3},
+      {16, 4, kClear, kOpaque, 2, 0},
   };
   auto distance = [](const Case& c, float x, float y) {
     return std::hypot(x + 0.5f - static_cast<float>(c.width) / 2,
@@ -109,5 +116,47 @@ TEST(TurnedImage, PremultipliesEveryTexelAsTheRoundedProductOfItsColourAndAlpha)
       ASSERT_EQ(inPlace.pixels[i], want) << i;
     }
     EXPECT_EQ(fromRows.mostlyClear, 2 * clear >= rows.size());
+  }
+}
+
+TEST(TurnedImage, HollowAndSolidPartsOfRingsAreThoseOfTheNearestTexels) {
+  // rings of texels opaque, translucent and clear, of many sizes and widths, off the centre
+  // either way, against the distances of every texel to the centre
+  for (int w : {5, 8, 17, 30, 61}) {
+    for (int h : {3, 9, 40}) {
+      for (float inner : {0.0f, 0.2f, 0.45f}) {
+        for (float off : {-0.2f, 0.0f, 0.2f}) {
+          SCOPED_TRACE(::testing::Message()
+                       << w << "x" << h << " inner " << inner << " off " << off);
+          const float cx = static_cast<float>(w) / 2, cy = static_cast<float>(h) / 2;
+          const float radius = std::min(cx, cy), ringX = cx + off * static_cast<float>(w);
+          std::vector<uint32_t> rows(static_cast<size_t>(w) * h);
+          float hollow = std::hypot(static_cast<float>(w), static_cast<float>(h));
+          float solid = hollow;
+          for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+              const float d =
+                  std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+              // clear in the middle, a translucent band, opaque, then translucent and clear
+              const float r = std::hypot(static_cast<float>(x) + 0.5f - ringX,
+                                         static_cast<float>(y) + 0.5f - cy) /
+                              radius;
+              const uint32_t a = r < inner          ? 0
+                                 : r < inner + 0.1f ? 0x80
+                                 : r < 0.8f         ? 0xff
+                                 : r < 1.0f         ? 0x40
+                                                    : 0;
+              rows[static_cast<size_t>(y) * w + x] = a << 24 | 0x336699u;
+              if (a != 0) hollow = std::min(hollow, d);
+              if (a != 255) solid = std::min(solid, d);
+            }
+          }
+          TurnedImage image;
+          image.Assign(rows.data(), w, h, w * 4);
+          EXPECT_NEAR(image.hollow, hollow, 1e-4f);
+          EXPECT_NEAR(image.solid, solid, 1e-4f);
+        }
+      }
+    }
   }
 }

@@ -251,10 +251,13 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
   // dialog's dim) shows this frame's first commands all the same: the commands after it
   // that hold still (the screen the dialog opened over) may grow it, as if none had changed.
   // Their steadiness is theirs alone, not that of the commands the copy was repaired for.
+  // (with none holding still after it, the copy's own steadiness counts, as it did)
   uint64_t steadiness = 0;
   if (repaired && unchanged < commands_ && commands_ <= previous.size()) {
-    unchanged = commands_ + list.CommonRun(previous, commands_);
-    steadiness = list.RangeHash(commands_, unchanged);
+    if (const size_t still = list.CommonRun(previous, commands_); still > 0) {
+      unchanged = commands_ + still;
+      steadiness = list.RangeHash(commands_, unchanged);
+    }
   }
   // A copy is made once the same commands have stayed unchanged under a change for a few
   // frames running, and remade when more of them have (a dialog that finished growing in):

@@ -160,8 +160,10 @@ SCREEN_BENCHMARK(BlockPuzzleDragging, {"block_board", 306, 600, true, 270, 500, 
 SCREEN_BENCHMARK(FaceShop, {"face_shop", 300, 600});
 // the unblock level list fading in over the home, from the Play button's click to rest
 SCREEN_BENCHMARK(LevelListFadingIn, {"unblock_levels", 139, 16});
-// the block face shop fading in over the unblock home, from the Blocks button's click to rest
-SCREEN_BENCHMARK(FaceShopFadingIn, {"face_shop", 139, 16});
+// the block face shop fading in over the unblock home, from the Blocks button's click to rest;
+// the home before it (from frame 100) is paced, as the player sees it for 0.65 s before the
+// click: the face previews it asks for are painted ahead in that time
+SCREEN_BENCHMARK(FaceShopFadingIn, {"face_shop", 139, 16, false, 0, 0, 0, 0, 100});
 // the level list held and dragged up and down: every row moves every frame
 SCREEN_BENCHMARK(LevelListScrolling,
                  {"bench/screens/level_list_drag", 240, 600, true, 270, 420, 0, 60});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/dialog_ahead.h"
 #include "core/dialog_view.h"
 #include "economy/change_money_amount_effect.h"
 #include "economy/coin_sprite.h"
@@ -99,6 +100,8 @@ std::unique_ptr<GameObject> EconomyViews::BuildMenuLuckyWheel(int slotCount,
   std::unique_ptr<GameObject> root;
   GameObject* card = NewDialogView(root, "MenuLuckyWheel", cardSize);
   auto* menu = root->AddComponent<MenuLuckyWheel>();
+  // a spin ends in the prize popup: its pictures are made while the wheel is up
+  root->AddComponent<DialogOffered<PopupReward>>();
   menu->defaultIconCoin = Sprites::Get(CoinSprite::kName);
   AddTitle(card, "Lucky Wheel", 680);
   Label* subtitle = UiStyle::AddLabel(card, "Spin to win a prize!", UiStyle::kSmallSize,

@@ -242,7 +242,7 @@ void Backdrop::Draw(SDL_Renderer* renderer, const DrawList& list, const DrawList
 
 bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous,
                          const std::vector<SDL_Rect>* areas, int width, int height) {
-  const size_t unchanged = list.CommonPrefix(previous);
+  size_t unchanged = list.CommonPrefix(previous);
   if (const TurnedImage* picture = list.shownBy()) {
     SDL_Surface* view = RenderDevice::DirectView();
     if (view && view->w == width && view->h == height && picture->width == width &&
@@ -280,6 +280,7 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
     for (const SDL_Rect& area : *areas) damaged += static_cast<int64_t>(area.w) * area.h;
   }
   const bool fromView = view && (!areas || 2 * damaged >= static_cast<int64_t>(width) * height);
+  CatchUp(view, list, previous);
   const bool current = width_ == width && height_ == height &&
                        generation_ == RenderDevice::generation() &&
                        (texture_ || (!pixels_.empty() && view));
@@ -294,12 +295,25 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
                         Repair(renderer, view, list, areas, repairsRunning_ >= kRepairsRunning);
   if (repaired) ++repairsRunning_;
   const bool usable = usableAsIs || repaired;
+  // A copy drawn again where a few of its commands changed (a label flying off under a
+  // dialog's dim) shows this frame's first commands all the same: the commands after it
+  // that hold still (the screen the dialog opened over) may grow it, as if none had changed.
+  // Their steadiness is theirs alone, not that of the commands the copy was repaired for.
+  // (with none holding still after it, the copy's own steadiness counts, as it did)
+  uint64_t steadiness = 0;
+  if (repaired && unchanged < commands_ && commands_ <= previous.size()) {
+    if (const size_t still = list.CommonRun(previous, commands_); still > 0) {
+      unchanged = commands_ + still;
+      steadiness = list.RangeHash(commands_, unchanged);
+    }
+  }
   // A copy is made once the same commands have stayed unchanged under a change for a few
   // frames running, and remade when more of them have (a dialog that finished growing in):
   // making one costs a frame drawn whole, which a change that moves from layer to layer (a
   // piece dragged over a board that lights its cells) would pay again and again.
   const uint64_t unchangedHash = list.PrefixHash(unchanged);
-  if (unchanged == lastUnchanged_ && unchangedHash == lastUnchangedHash_) {
+  if (!steadiness) steadiness = unchangedHash;
+  if (unchanged == lastUnchanged_ && steadiness == lastUnchangedHash_) {
     ++steadyFrames_;
   } else {
     steadyFrames_ = 0;
@@ -309,7 +323,7 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
       steadyFrames_ >= (fromView ? kSteadyFramesFromView : kSteadyFrames) &&
       Worth(list, unchanged, areas, width, height, fromView ? kWorthLayersFromView : kWorthLayers);
   lastUnchanged_ = unchanged;
-  lastUnchangedHash_ = unchangedHash;
+  lastUnchangedHash_ = steadiness;
   // (a copy in memory grown by a few commands where they touch, and then put back as it is
   // every frame: one pass over the view with a dim on the way, not a put back, the commands
   // drawn and the dim blended in passes of their own)
@@ -344,6 +358,31 @@ bool Backdrop::DrawExact(SDL_Renderer* renderer, const DrawList& list, const Dra
   PutBack(renderer, view, areas, fused ? &dim : nullptr, dimmed);
   ReplayAreas(renderer, list, commands_ + (fused ? 1 : 0), areas);
   return !fused;
+}
+
+void Backdrop::CatchUp(SDL_Surface* view, const DrawList& list, const DrawList& previous) {
+  if (pixels_.empty() || !view || view->w != width_ || view->h != height_ ||
+      generation_ != RenderDevice::generation() || viewCommands_ != previous.size() ||
+      viewHash_ != previous.Hash() || commands_ == 0 || commands_ >= previous.size() ||
+      previous.PrefixHash(commands_) != hash_)
+    return;
+  // (commands inserted under them, at most as many as the list grew by, shift them)
+  constexpr size_t kMostShift = 16;
+  const size_t lacking = previous.size() - commands_;
+  const size_t grown = list.size() > previous.size() ? list.size() - previous.size() : 0;
+  bool held = false;
+  for (size_t shift = 0; shift <= std::min(grown, kMostShift) && !held; ++shift)
+    held = list.HoldsRun(previous, commands_, lacking, commands_ + shift);
+  if (!held) return;
+  const SDL_Rect whole{0, 0, view->w, view->h};
+  SDL_Rect touched = previous.Bounds(commands_, previous.size());
+  if (touched.w > 0 && SDL_IntersectRect(&touched, &whole, &touched)) {
+    for (int y = touched.y; y < touched.y + touched.h; ++y) {
+      std::copy_n(Row(view, y) + touched.x, touched.w,
+                  &pixels_[static_cast<size_t>(y) * width_ + touched.x]);
+    }
+  }
+  Shows(previous, previous.size(), previous.Hash());
 }
 
 void Backdrop::PutBack(SDL_Renderer* renderer, SDL_Surface* view,

@@ -46,6 +46,11 @@ class Backdrop {
   // pixels outside `areas`, which this frame would leave wrong.
   bool GrowInPlace(SDL_Renderer* renderer, SDL_Surface* view, const DrawList& list,
                    size_t unchanged, uint64_t hash, const std::vector<SDL_Rect>* areas);
+  // Where the view shows `previous` exactly and the copy in memory its first commands, and
+  // the rest of them are all in `list` unchanged (a wheel come to rest, with a label
+  // inserted under it, when its prize pops up over it), the copy takes them from the view,
+  // where they drew: it then shows all of `previous`, and this frame need not draw them.
+  void CatchUp(SDL_Surface* view, const DrawList& list, const DrawList& previous);
   // Puts the copy back over `areas` (nullptr: the whole view), with `dim` blended over its
   // pixels `dimmed` on the way when not null (the copy in memory only).
   void PutBack(SDL_Renderer* renderer, SDL_Surface* view, const std::vector<SDL_Rect>* areas,

@@ -232,6 +232,12 @@ uint64_t DrawList::PrefixHash(size_t count) const {
   return h;
 }
 
+uint64_t DrawList::RangeHash(size_t begin, size_t end) const {
+  uint64_t h = MixValue(1469598103934665603ull, begin);
+  for (size_t i = begin; i < end && i < commands_.size(); ++i) h = MixValue(h, commands_[i].hash);
+  return h;
+}
+
 int64_t DrawList::CoveredPixels(size_t begin, size_t end, const SDL_Rect& area) const {
   int64_t pixels = 0;
   for (size_t i = begin; i < end && i < commands_.size(); ++i) {
@@ -291,6 +297,22 @@ size_t DrawList::CommonPrefix(const DrawList& other) const {
          commands_[n].hash == other.commands_[n].hash)
     ++n;
   return n;
+}
+
+size_t DrawList::CommonRun(const DrawList& other, size_t begin) const {
+  size_t n = begin;
+  while (n < commands_.size() && n < other.commands_.size() &&
+         commands_[n].hash == other.commands_[n].hash)
+    ++n;
+  return n - std::min(n, begin);
+}
+
+bool DrawList::HoldsRun(const DrawList& other, size_t begin, size_t count, size_t at) const {
+  if (at + count > commands_.size() || begin + count > other.commands_.size()) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (commands_[at + i].hash != other.commands_[begin + i].hash) return false;
+  }
+  return true;
 }
 
 bool DrawList::Damage(const DrawList& previous, int width, int height,

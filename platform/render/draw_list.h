@@ -70,6 +70,13 @@ class DrawList {
   SDL_Rect Bounds(size_t begin, size_t end) const;
   // Of the first `count` commands (at most size()).
   uint64_t PrefixHash(size_t count) const;
+  // How many commands from `begin` on this list and `other` share, at the same places.
+  size_t CommonRun(const DrawList& other, size_t begin) const;
+  // Of commands [begin, end) (at most size()).
+  uint64_t RangeHash(size_t begin, size_t end) const;
+  // Whether commands [at, at + count) of this list are commands [begin, begin + count) of
+  // `other`.
+  bool HoldsRun(const DrawList& other, size_t begin, size_t count, size_t at) const;
   // Whether command `index` is an opaque flat fill over every pixel of `rect` (a screen's
   // background).
   bool OpaqueFill(size_t index, const SDL_Rect& rect) const;

@@ -369,13 +369,95 @@ bool TurnedQuads::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
   return true;
 }
 
+namespace {
+
+// Of the texels of one row of a picture of a kind: the last at or left of its centre column
+// and the first right of it, or none.
+struct Innermost {
+  int left = -1, right = INT32_MAX;
+  // `mask`: which of the texels from `x` on (bit i for x + i) are of the kind
+  void Note(int x, unsigned mask, int centre) {
+    if (!mask) return;
+    if (x + 3 <= centre) {
+      left = x + 31 - __builtin_clz(mask);
+    } else if (x > centre) {
+      if (right == INT32_MAX) right = x + __builtin_ctz(mask);
+    } else {
+      for (int i = 0; i < 4; ++i) {
+        if (!(mask >> i & 1)) continue;
+        if (x + i <= centre) {
+          left = x + i;
+        } else if (right == INT32_MAX) {
+          right = x + i;
+        }
+      }
+    }
+  }
+  // |2x + 1 - w| of the one nearer the centre, or INT32_MAX
+  int Distance(int w) const {
+    int d = INT32_MAX;
+    if (left >= 0) d = std::abs(2 * left + 1 - w);
+    if (right != INT32_MAX) d = std::min(d, std::abs(2 * right + 1 - w));
+    return d;
+  }
+};
+
+// Premultiplies `count` straight ARGB pixels into `out` (which may be `in`): each colour
+// (c * a + 127) / 255, the alpha as it is. Returns how many are transparent; notes the
+// innermost texels that show (alpha above 0) and that are seen through (alpha below 255).
+size_t PremultiplyRow(const uint32_t* in, uint32_t* out, int count, Innermost& shown,
+                      Innermost& seen) {
+  static constexpr uint8_t kBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+  const int centre = (count - 1) / 2;
+  size_t clear = 0;
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bias = _mm_set1_epi16(127);
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  // t / 255 for t = c * a + 127 <= 65152, exactly: (t + 1 + (t >> 8)) >> 8
+  auto times = [&](__m128i c) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, 0xff), 0xff);
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(c, alpha), bias);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    const __m128i alpha = _mm_and_si128(p, alphaMask);
+    const auto clearMask =
+        static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, zero))));
+    const auto opaqueMask =
+        static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, alphaMask))));
+    clear += kBits[clearMask];
+    shown.Note(x, ~clearMask & 0xfu, centre);
+    seen.Note(x, ~opaqueMask & 0xfu, centre);
+    const __m128i colours =
+        _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero)), times(_mm_unpackhi_epi8(p, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                     _mm_or_si128(_mm_andnot_si128(alphaMask, colours), alpha));
+  }
+#endif
+  for (; x < count; ++x) {
+    const uint32_t p = in[x], a = p >> 24;
+    clear += a == 0;
+    shown.Note(x, a != 0, centre);
+    seen.Note(x, a != 255, centre);
+    auto channel = [&](int shift) { return ((((p >> shift) & 0xff) * a + 127) / 255) << shift; };
+    out[x] = (a << 24) | channel(16) | channel(8) | channel(0);
+  }
+  return clear;
+}
+
+}  // namespace
+
 void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
   width = w;
   height = h;
   // Distances to the centre in half texels, whole numbers: a texel's centre lies
   // (2x + 1 - w, 2y + 1 - h) halves away. Per row only the texel nearest the centre column
-  // counts, so the pass over the texels keeps one absolute value per texel, not a float
-  // distance (a card's picture is a million texels).
+  // counts, the innermost either side of it noted as the row is read (a card's picture is a
+  // million texels).
   const int64_t none = 4 * (static_cast<int64_t>(w) * w + static_cast<int64_t>(h) * h);
   int64_t nearestShown = none, nearestSeen = none;  // of texels not transparent, not opaque
   size_t clear = 0;
@@ -384,25 +466,9 @@ void TurnedImage::Assign(const void* argb, int w, int h, int pitch) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb) +
                                                         static_cast<size_t>(y) * pitch);
     uint32_t* out = &pixels[static_cast<size_t>(y) * w];
-    int shown = INT32_MAX, seen = INT32_MAX;  // |2x + 1 - w| of the nearest such texel
-    for (int x = 0; x < w; ++x) {
-      const uint32_t p = row[x], a = p >> 24;
-      const int dx = std::abs(2 * x + 1 - w);
-      if (a == 255) {
-        out[x] = p;
-        shown = std::min(shown, dx);
-        continue;
-      }
-      seen = std::min(seen, dx);
-      if (a == 0) {
-        out[x] = 0;
-        ++clear;
-        continue;
-      }
-      shown = std::min(shown, dx);
-      auto times = [&](int shift) { return ((((p >> shift) & 0xff) * a + 127) / 255) << shift; };
-      out[x] = (a << 24) | times(16) | times(8) | times(0);
-    }
+    Innermost shownTexels, seenTexels;
+    clear += PremultiplyRow(row, out, w, shownTexels, seenTexels);
+    const int shown = shownTexels.Distance(w), seen = seenTexels.Distance(w);
     const int64_t dy = 2 * y + 1 - h;
     if (shown != INT32_MAX)
       nearestShown = std::min(nearestShown, dy * dy + static_cast<int64_t>(shown) * shown);

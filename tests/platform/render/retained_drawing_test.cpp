@@ -698,3 +698,99 @@ TEST_F(RetainedDrawingTest, APanelOverAScreenWhoseButtonLetGoDrawsTheScreenAgain
     DestroyImmediate(canvas);
   }
 }
+
+TEST_F(RetainedDrawingTest, AScreenThatStoppedOverALabelFlyingOffGrowsTheCopyUnderAFadingDim) {
+  // Thirty layers over ten and a label, the first of the thirty changing every frame (a wheel
+  // turning): the ten and the label are kept. The wheel stops as a dialog opens: the label
+  // starts to move (a reward's amount flying off) and the dialog's dim fades in over all.
+  // The copy is drawn again where the label flies and grows by the thirty, now still, so
+  // they are not blended again each frame and the dim goes back with the copy; the frames
+  // show what the frame drawn whole does.
+  RenderDevice::SetView(renderer, surface);
+  GameObject* canvas = MakeCanvas();
+  for (int i = 0; i < 10; ++i) MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 10.0f, 0.5f, 0, 0.1f});
+  Image* label = MakeImage(canvas, {-300, 800}, {80, 40}, kRed);  // pixels 100..140, 70..90
+  std::vector<Image*> screen;
+  for (int i = 0; i < 30; ++i)  // pixels y 240..960, away from the label
+    screen.push_back(MakeImage(canvas, {0, -240}, {1080, 1440}, {0, i / 30.0f, 0.5f, 0.1f}));
+  Image* dim = MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0});
+  dim->SetEnabled(false);
+  Image* card = MakeImage(canvas, {0, 0}, {600, 500}, {0.9f, 0.9f, 1, 1});
+  card->SetEnabled(false);
+  ASSERT_TRUE(Render());
+  for (int frame = 1; frame <= 10; ++frame) {
+    screen[0]->color = {0, 0, 0.05f * static_cast<float>(frame), 0.1f};
+    ASSERT_TRUE(Render());
+  }
+  dim->SetEnabled(true);
+  card->SetEnabled(true);
+  int mostCalls = 0;
+  for (int frame = 1; frame <= 12; ++frame) {
+    label->GetComponent<RectTransform>()->anchoredPosition = {-300, 800 + 2.0f * frame};
+    dim->color.a = 0.04f * static_cast<float>(frame);
+    ASSERT_TRUE(Render());
+    if (frame > 4) mostCalls = std::max(mostCalls, FrameRenderer::lastDrawCalls());
+  }
+  // the ten again where the label flies, the copy with its dim, the card: not the thirty
+  EXPECT_LT(mostCalls, 20);
+  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+  const std::vector<Uint32> drawn(pixels, pixels + 540 * 960);
+  SDL_FillRect(surface, nullptr, 0xff123456);
+  FrameRenderer::Invalidate();
+  ASSERT_TRUE(Render());
+  int worst = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      worst = std::max(worst, std::abs(static_cast<int>((drawn[i] >> shift) & 0xff) -
+                                       static_cast<int>((pixels[i] >> shift) & 0xff)));
+    }
+  }
+  // (the dim blended on the way back rounds a step apart from the renderer's fill)
+  EXPECT_LE(worst, 2);
+  RenderDevice::SetView(renderer, nullptr);
+}
+
+TEST_F(RetainedDrawingTest, AScreenComeToRestIsTakenFromTheViewWhenADialogOpensOverIt) {
+  // Thirty layers over ten, the first of the thirty changing every frame (a wheel turning):
+  // the ten are kept. The wheel stops and a few frames draw nothing; then a dialog opens
+  // over it all as a label appears under the wheel (a reward's amount). The thirty, at rest
+  // in the view, join the copy from there: they are not blended again in the dialog's
+  // first frame, which shows what the frame drawn whole does.
+  RenderDevice::SetView(renderer, surface);
+  GameObject* canvas = MakeCanvas();
+  for (int i = 0; i < 10; ++i) MakeImage(canvas, {0, 0}, {1080, 1920}, {i / 10.0f, 0.5f, 0, 0.1f});
+  Image* label = MakeImage(canvas, {-300, 800}, {80, 40}, kRed);
+  label->SetEnabled(false);
+  std::vector<Image*> wheel;
+  for (int i = 0; i < 29; ++i)
+    wheel.push_back(MakeImage(canvas, {0, -240}, {1080, 1440}, {0, i / 30.0f, 0.5f, 0.1f}));
+  MakeImage(canvas, {300, 700}, {60, 60}, {0, 0, 1, 1});  // a button beside the wheel
+  Image* dim = MakeImage(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.1f});
+  Image* card = MakeImage(canvas, {0, 0}, {600, 500}, {0.9f, 0.9f, 1, 1});
+  dim->SetEnabled(false);
+  card->SetEnabled(false);
+  ASSERT_TRUE(Render());
+  // (opaque: a translucent flat fill right over the copy would go back with it, as a dim,
+  // and leave the view only near the frame)
+  for (int frame = 1; frame <= 10; ++frame) {
+    wheel[0]->color = {0, 0, 0.05f * static_cast<float>(frame), 1};
+    ASSERT_TRUE(Render());
+  }
+  for (int idle = 0; idle < 3; ++idle) ASSERT_FALSE(Render());
+  label->SetEnabled(true);
+  dim->SetEnabled(true);
+  card->SetEnabled(true);
+  ASSERT_TRUE(Render());
+  // the ten again under the label and the button, the copy, the dim (in strips), the card:
+  // far fewer calls than the twenty-nine blended again, each in strips, would take
+  EXPECT_LT(FrameRenderer::lastDrawCalls(), 3 * 29);
+  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+  const std::vector<Uint32> drawn(pixels, pixels + 540 * 960);
+  SDL_FillRect(surface, nullptr, 0xff123456);
+  FrameRenderer::Invalidate();
+  ASSERT_TRUE(Render());
+  int differing = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != pixels[i];
+  EXPECT_EQ(differing, 0);
+  RenderDevice::SetView(renderer, nullptr);
+}

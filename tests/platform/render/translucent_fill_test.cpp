@@ -75,6 +75,32 @@ TEST(TranslucentFill, MatchesTheBlendedFillOverTheSamePixels) {
   }
 }
 
+TEST(TranslucentFill, InTheViewsOwnPixelsGivesWhatTheStripsCopyDoes) {
+  // every alpha, colours across their range, a clip, rects partly off the view; the view's
+  // pixels known to the renderer (blended in them directly) or not (the strip copied)
+  const SDL_Rect clip{50, 60, 120, 90};
+  for (int alpha = 1; alpha < 255; ++alpha) {
+    const SDL_Color color{static_cast<Uint8>(alpha * 7), static_cast<Uint8>(255 - alpha),
+                          static_cast<Uint8>(alpha * 3 + 11), static_cast<Uint8>(alpha)};
+    const SDL_FRect dst = alpha % 3 == 0   ? SDL_FRect{-20, 150, 100, 100}
+                          : alpha % 3 == 1 ? SDL_FRect{10.5f, 5, 280, 190}
+                                           : SDL_FRect{0, 0, 300, 200};
+    const SDL_Rect* clipped = alpha % 4 == 0 ? &clip : nullptr;
+    Target direct, strip;
+    RenderDevice::SetView(direct.renderer, direct.surface);
+    RenderDevice::Bind(direct.renderer);
+    ASSERT_TRUE(TranslucentFill::Draw(direct.renderer, dst, color, clipped));
+    RenderDevice::SetView(direct.renderer, nullptr);
+    RenderDevice::Bind(strip.renderer);
+    ASSERT_TRUE(TranslucentFill::Draw(strip.renderer, dst, color, clipped));
+    SDL_RenderPresent(strip.renderer);
+    int differing = 0;
+    for (int i = 0; i < 300 * 200; ++i) differing += direct.Pixels()[i] != strip.Pixels()[i];
+    EXPECT_EQ(differing, 0) << "alpha " << alpha;
+    RenderDevice::Bind(nullptr);
+  }
+}
+
 TEST(TranslucentFill, LeavesOpaqueFillsAndGpusToTheRenderer) {
   Target target;
   RenderDevice::Bind(target.renderer);

@@ -49,8 +49,15 @@ TEST(TurnedImage, FindsItsHollowAndSolidPartsFromTheTexelsNearestTheCentre) {
   const Case cases[] = {
       {9, 7, kOpaque, kHalfRed, 1, 5},  // odd sizes: the centre in a texel
       {10, 6, kOpaque, kClear, 9, 0},   // even: on a texel corner
-      {9, 7, kClear, kOpaque, 7, 2},   {10, 6, kClear, kHalfRed, 0, 0},
-      {1, 1, kClear, kOpaque, 0, 0},   {12, 5, kOpaque, kOpaque, 0, 0},
+      {9, 7, kClear, kOpaque, 7, 2},
+      {10, 6, kClear, kHalfRed, 0, 0},
+      {1, 1, kClear, kOpaque, 0, 0},
+      {12, 5, kOpaque, kOpaque, 0, 0},
+      // rows of several groups of four: the odd texel either side of the centre column
+      {21, 3, kOpaque, kClear, 13, 1},
+      {21, 3, kOpaque, kHalfRed, 7, 2},
+      {16, 4, kClear, kHalfRed, 9, 3},
+      {16, 4, kClear, kOpaque, 2, 0},
   };
   auto distance = [](const Case& c, float x, float y) {
     return std::hypot(x + 0.5f - static_cast<float>(c.width) / 2,
@@ -81,5 +88,75 @@ TEST(TurnedImage, FindsItsHollowAndSolidPartsFromTheTexelsNearestTheCentre) {
     EXPECT_EQ(image.opaque, (!field || c.field == kOpaque) && c.odd == kOpaque);
     const uint32_t odd = image.pixels[static_cast<size_t>(c.y) * c.width + c.x];
     EXPECT_EQ(odd, c.odd == kHalfRed ? 0x80800000u : c.odd);
+  }
+}
+
+TEST(TurnedImage, PremultipliesEveryTexelAsTheRoundedProductOfItsColourAndAlpha) {
+  // every alpha with colours across their range, rows whose width leaves a remainder of
+  // each size beyond whole groups of texels, read into its own pixels or from other rows
+  for (int width : {1, 2, 3, 4, 5, 7, 8, 13}) {
+    SCOPED_TRACE(width);
+    const int height = 256 * 3 / width + 1;
+    std::vector<uint32_t> rows(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const uint32_t a = static_cast<uint32_t>(i % 256);
+      rows[i] = a << 24 | ((static_cast<uint32_t>(i) * 2654435761u) & 0xffffffu);
+    }
+    TurnedImage fromRows, inPlace;
+    fromRows.Assign(rows.data(), width, height, width * 4);
+    inPlace.pixels.assign(rows.begin(), rows.end());
+    inPlace.Assign(inPlace.pixels.data(), width, height, width * 4);
+    size_t clear = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const uint32_t p = rows[i], a = p >> 24;
+      clear += a == 0;
+      uint32_t want = a << 24;
+      for (int shift : {0, 8, 16}) want |= (((p >> shift) & 0xff) * a + 127) / 255 << shift;
+      ASSERT_EQ(fromRows.pixels[i], want) << i;
+      ASSERT_EQ(inPlace.pixels[i], want) << i;
+    }
+    EXPECT_EQ(fromRows.mostlyClear, 2 * clear >= rows.size());
+  }
+}
+
+TEST(TurnedImage, HollowAndSolidPartsOfRingsAreThoseOfTheNearestTexels) {
+  // rings of texels opaque, translucent and clear, of many sizes and widths, off the centre
+  // either way, against the distances of every texel to the centre
+  for (int w : {5, 8, 17, 30, 61}) {
+    for (int h : {3, 9, 40}) {
+      for (float inner : {0.0f, 0.2f, 0.45f}) {
+        for (float off : {-0.2f, 0.0f, 0.2f}) {
+          SCOPED_TRACE(::testing::Message()
+                       << w << "x" << h << " inner " << inner << " off " << off);
+          const float cx = static_cast<float>(w) / 2, cy = static_cast<float>(h) / 2;
+          const float radius = std::min(cx, cy), ringX = cx + off * static_cast<float>(w);
+          std::vector<uint32_t> rows(static_cast<size_t>(w) * h);
+          float hollow = std::hypot(static_cast<float>(w), static_cast<float>(h));
+          float solid = hollow;
+          for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+              const float d =
+                  std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+              // clear in the middle, a translucent band, opaque, then translucent and clear
+              const float r = std::hypot(static_cast<float>(x) + 0.5f - ringX,
+                                         static_cast<float>(y) + 0.5f - cy) /
+                              radius;
+              const uint32_t a = r < inner          ? 0
+                                 : r < inner + 0.1f ? 0x80
+                                 : r < 0.8f         ? 0xff
+                                 : r < 1.0f         ? 0x40
+                                                    : 0;
+              rows[static_cast<size_t>(y) * w + x] = a << 24 | 0x336699u;
+              if (a != 0) hollow = std::min(hollow, d);
+              if (a != 255) solid = std::min(solid, d);
+            }
+          }
+          TurnedImage image;
+          image.Assign(rows.data(), w, h, w * 4);
+          EXPECT_NEAR(image.hollow, hollow, 1e-4f);
+          EXPECT_NEAR(image.solid, solid, 1e-4f);
+        }
+      }
+    }
   }
 }

@@ -13,6 +13,7 @@
 
 #include "economy/wheel_art.h"
 #include "platform/engine/log.h"
+#include "platform/engine/worker_priority.h"
 #include "platform/render/sprite.h"
 
 namespace {
@@ -83,6 +84,7 @@ void WheelArtAhead::Request(int slotCount) {
   Job* j = job.get();
   try {
     j->worker = std::thread([j] {
+      GiveWayToOtherThreads();
       try {
         j->face = WheelArt::FaceSurface(j->slotCount, &j->stop);
         if (!j->stop) j->ring = WheelArt::RingSurface(&j->stop);

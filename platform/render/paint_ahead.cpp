@@ -1,8 +1,5 @@
 #include "platform/render/paint_ahead.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -14,6 +11,7 @@
 #include <utility>
 
 #include "platform/engine/log.h"
+#include "platform/engine/worker_priority.h"
 
 namespace {
 
@@ -81,15 +79,6 @@ struct Worker {
   }
 };
 
-// The worker gives way to every other thread, so that on a device with few cores it hardly
-// delays a frame; it is not starved outright, as the lowest class would allow, since a frame
-// may wait for the few instructions it spends holding the lock.
-void Background() {
-#ifdef __linux__
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-#endif
-}
-
 Worker& TheWorker() {
   static Worker worker;
   return worker;
@@ -127,7 +116,7 @@ void PaintAhead::Request(const std::string& name) {
   if (worker.thread.joinable()) worker.thread.join();  // done with its last queue
   try {
     worker.thread = std::thread([&worker] {
-      Background();
+      GiveWayToOtherThreads();
       worker.Run();
     });
     worker.running = true;

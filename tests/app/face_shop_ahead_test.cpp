@@ -167,7 +167,11 @@ TEST(FaceShopAhead, WhileTheShopIsUpTheWorkWaitsAndGoesOnOnceItCloses) {
     EXPECT_FALSE(UnBlock_FaceShopAhead::Done());
     EXPECT_EQ(UnBlock_FaceShopAhead::HeldCopies(), 0u);
     UnBlock_MenuShopItem::Hide();
-    engine.StepFrames(60);  // the steps beside the home's frames
+    // the steps beside the home's frames. The wheel's card, prepared on the same home, takes
+    // its steps first once its painter is done, whenever that is: a bound in frames holds
+    // either way, as both tasks have a known number of steps.
+    for (int frame = 0; frame < 600 && !UnBlock_FaceShopAhead::Done(); ++frame)
+      engine.StepFrames(1);
     EXPECT_TRUE(UnBlock_FaceShopAhead::Done());
     EXPECT_GT(UnBlock_FaceShopAhead::HeldCopies(), 0u);
     backend.Detach();

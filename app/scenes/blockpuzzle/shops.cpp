@@ -28,8 +28,8 @@ class StackChildren : public Component {
  public:
   float spacing = kEntryHeight + 16;
 
- protected:
-  void LateUpdate() override {
+  // Also called where entries are added before the panel's first frame has run.
+  void Arrange() {
     const auto& children = gameObject()->children();
     const float top = spacing * static_cast<float>(children.size() - 1) / 2;
     for (size_t i = 0; i < children.size(); ++i) {
@@ -38,7 +38,28 @@ class StackChildren : public Component {
       }
     }
   }
+
+ protected:
+  void LateUpdate() override { Arrange(); }
 };
+
+// The pre-game shop's entries, from the catalogue and the stored costs as its manager has them
+// (the hub builds the shop aside with no manager). Made with the view, not at its Start, which
+// runs the frame after the shop opens: the opening frame shows them and is not redrawn for them.
+void AddReadyShopEntries(PopupGameReadyShop& popup) {
+  GameObject* panel = popup.panelItems.get();
+  if (!panel) return;
+  ShopItemDataGroup items = ItemCatalogue();
+  ShopManager::ApplyCosts(items);
+  for (const auto& [type, data] : items) {
+    std::unique_ptr<GameObject> entry = Templates::Build(popup.shopItemUITemplate);
+    auto* item = entry ? entry->GetComponent<ShopItemBase>() : nullptr;
+    if (!item) return;
+    item->InitFrom(type, data);
+    panel->AddChild(std::move(entry));
+  }
+  if (auto* stack = panel->GetComponent<StackChildren>()) stack->Arrange();
+}
 
 std::unique_ptr<GameObject> BuildShopEntry() {
   auto root = GameObject::New("ShopEntry");
@@ -122,25 +143,11 @@ std::unique_ptr<GameObject> BuildPopupGameReadyShop() {
        &PopupGameReadyShop::OnClickButtonHome);
   Button* skins = AddButton(card, "Skins", "Skins", {230, 110}, UiPalette::purple, {300, -690});
   skins->AddOnClick([] { BlockPuzzle_MenuShopItem::Show(); });
+  AddReadyShopEntries(*popup);
   return root;
 }
 
 }  // namespace
-
-void AddReadyShopEntries(GameObject& view) {
-  auto* popup = view.GetComponent<PopupGameReadyShop>();
-  GameObject* panel = popup ? popup->panelItems.get() : nullptr;
-  if (!panel) return;
-  ShopItemDataGroup items = ItemCatalogue();
-  ShopManager::ApplyCosts(items);
-  for (const auto& [type, data] : items) {
-    std::unique_ptr<GameObject> entry = Templates::Build(popup->shopItemUITemplate);
-    auto* item = entry ? entry->GetComponent<ShopItemBase>() : nullptr;
-    if (!item) return;
-    item->InitFrom(type, data);
-    panel->AddChild(std::move(entry));
-  }
-}
 
 void RegisterShops() {
   Templates::Register(kShopEntry, BuildShopEntry);

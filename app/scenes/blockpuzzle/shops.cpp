@@ -2,6 +2,7 @@
 
 #include "app/scenes/blockpuzzle/items.h"
 #include "app/scenes/blockpuzzle/layout.h"
+#include "app/scenes/blockpuzzle/start_card_ahead.h"
 #include "core/dialog_view.h"
 #include "economy/economy_views.h"
 #include "games/blockpuzzle/menu_shop.h"
@@ -114,6 +115,7 @@ std::unique_ptr<GameObject> BuildPopupGameReadyShop() {
   GameObject* card = NewDialogView(root, "BlockPuzzleGameReady", {900, 1560});
   auto* popup = root->AddComponent<PopupGameReadyShop>();
   popup->DestroyWhenClosed = false;
+  root->AddComponent<StartCardAhead>();  // what Play opens
   AddText(card, "Ready?", UiStyle::kHeadingSize, UiPalette::text, {0, 670}, {800, 100}, true);
   AddText(card, "Stock up on helpers before you start", UiStyle::kSmallSize, UiPalette::textMuted,
           {0, 590}, {820, 60});

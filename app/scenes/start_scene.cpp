@@ -183,7 +183,7 @@ void BuildStartScene(Scene& scene) {
   screen->AddComponent<HubGamesAhead>()->screens = {
       {unblock_scene::kMenuHome, nullptr},
       {blockpuzzle_layout::kMenuGamePlay, nullptr},
-      {blockpuzzle_layout::kPopupGameReadyShop, blockpuzzle_layout::AddReadyShopEntries}};
+      {blockpuzzle_layout::kPopupGameReadyShop, nullptr}};
   // what the games' first screens draw: the block puzzle's shop of helper items and the cells
   // of its pieces, the physics
   // game's icons (its skins are painted while its home is up)

@@ -23,7 +23,9 @@ void MenuShop::Show() {
 }
 
 void PopupGameReadyShop::Start() {
-  CreateShopEntries(panelItems.get(), shopItemUITemplate);
+  // (a view built with its entries has them from its first frame)
+  GameObject* panel = panelItems.get();
+  if (panel && panel->children().empty()) CreateShopEntries(panel, shopItemUITemplate);
 }
 
 void PopupGameReadyShop::Show() {

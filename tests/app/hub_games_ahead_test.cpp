@@ -13,7 +13,9 @@
 #include "app/scenes.h"
 #include "app/scenes/blockpuzzle/layout.h"
 #include "app/scenes/unblock/unblock_scene.h"
+#include "economy/money_format.h"
 #include "games/blockpuzzle/menu_shop.h"
+#include "games/blockpuzzle/shop_item_base.h"
 #include "games/blockpuzzle/shop_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/ahead_work.h"
@@ -32,6 +34,7 @@
 #include "platform/render/sprite.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "support/shipped_config.h"
 
 namespace fs = std::filesystem;
@@ -131,18 +134,10 @@ TEST(HubGamesAhead, TheFramesEnteringAGameAreTheSameWhetherOrNotItsScreensWerePr
   }
 }
 
-// The texts of the pre-game shop's entries, in order.
-std::vector<std::string> EntryTexts(GameObject& popup) {
-  std::vector<std::string> texts;
-  auto* shop = popup.GetComponent<SGameBlockPuzzle::PopupGameReadyShop>();
-  GameObject* panel = shop ? shop->panelItems.get() : nullptr;
-  if (!panel) return texts;
-  for (Label* label : panel->GetComponentsInChildren<Label>(true)) texts.push_back(label->text);
-  return texts;
-}
-
-TEST(HubGamesAhead, ThePreGameShopBuiltAsideShowsTheEntriesItOpensOn) {
-  // (from the catalogue and the stored counts, where the shop takes them from its manager)
+TEST(HubGamesAhead, ThePreGameShopOpensWithItsEntriesStackedAsItsManagerHasThem) {
+  // the view is built with its entries (so the hub's copy built aside draws them too): in the
+  // opening frame they are there, in place, and later frames add none
+  using namespace SGameBlockPuzzle;
   Log::SetStderr(false);
   Audio::Init(true);
   {
@@ -153,17 +148,34 @@ TEST(HubGamesAhead, ThePreGameShopBuiltAsideShowsTheEntriesItOpensOn) {
     Application::SetConfig(ShippedConfig());
     RegisterApplicationScenes();
     SceneManager::LoadSceneImmediate("Game_BlockPuzzle");
-    SGameBlockPuzzle::ShopManager::AddItem(SGameBlockPuzzle::ShopItemType::ShopItemBomb, 3);
-    engine.StepFrames(30);
-    auto* popup = SGameBlockPuzzle::PopupGameReadyShop::Instance();
+    ShopManager::AddItem(ShopItemType::ShopItemBomb, 3);
+    engine.Step();
+    auto* popup = PopupGameReadyShop::Instance();
     ASSERT_NE(popup, nullptr) << "the game opens on its pre-game shop";
-    const std::vector<std::string> shown = EntryTexts(*popup->gameObject());
-    ASSERT_FALSE(shown.empty());
-
-    std::unique_ptr<GameObject> aside = Templates::Build(blockpuzzle_layout::kPopupGameReadyShop);
-    ASSERT_NE(aside, nullptr);
-    blockpuzzle_layout::AddReadyShopEntries(*aside);
-    EXPECT_EQ(EntryTexts(*aside), shown);
+    const ShopManager* shop = ShopManager::Instance();
+    ASSERT_NE(shop, nullptr);
+    GameObject* panel = popup->panelItems.get();
+    ASSERT_NE(panel, nullptr);
+    auto entriesAt = [&] {
+      std::vector<float> ys;
+      for (const auto& child : panel->children())
+        ys.push_back(child->GetComponent<RectTransform>()->anchoredPosition.y);
+      return ys;
+    };
+    ASSERT_EQ(panel->children().size(), shop->shopItemDataGroup.size());
+    for (size_t i = 0; i < panel->children().size(); ++i) {
+      auto* entry = panel->children()[i]->GetComponent<ShopItemBase>();
+      ASSERT_NE(entry, nullptr);
+      const ShopItemType type = shop->shopItemDataGroup[i].first;
+      EXPECT_EQ(entry->itemType, type);
+      EXPECT_EQ(entry->textName->text, shop->GetItemname(type));
+      EXPECT_EQ(entry->textCost->text, MoneyFormat::N0(shop->GetCostItem(type)));
+      EXPECT_EQ(entry->textAmount->text, std::to_string(ShopManager::GetItemAmount(type)));
+    }
+    const std::vector<float> opening = entriesAt();
+    for (size_t i = 1; i < opening.size(); ++i) EXPECT_LT(opening[i], opening[i - 1]);
+    engine.StepFrames(30);
+    EXPECT_EQ(entriesAt(), opening);
     backend.Detach();
   }
   Audio::Shutdown();

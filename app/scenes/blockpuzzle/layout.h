@@ -68,9 +68,6 @@ void FillEffectCollection(SGameBlockPuzzle::EffectSpawner* spawner);
 
 // Everything above, once.
 void RegisterAll();
-// The pre-game shop's entries as it opens on them, into a view of it built aside (away from
-// the block puzzle's scene: from the catalogue).
-void AddReadyShopEntries(GameObject& view);
 std::vector<DialogTemplate> DialogTemplates();
 
 }  // namespace blockpuzzle_layout

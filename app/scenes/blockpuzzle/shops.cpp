@@ -2,6 +2,7 @@
 
 #include "app/scenes/blockpuzzle/items.h"
 #include "app/scenes/blockpuzzle/layout.h"
+#include "app/scenes/blockpuzzle/start_card_ahead.h"
 #include "core/dialog_view.h"
 #include "economy/economy_views.h"
 #include "games/blockpuzzle/menu_shop.h"
@@ -28,8 +29,8 @@ class StackChildren : public Component {
  public:
   float spacing = kEntryHeight + 16;
 
- protected:
-  void LateUpdate() override {
+  // Also called where entries are added before the panel's first frame has run.
+  void Arrange() {
     const auto& children = gameObject()->children();
     const float top = spacing * static_cast<float>(children.size() - 1) / 2;
     for (size_t i = 0; i < children.size(); ++i) {
@@ -38,7 +39,28 @@ class StackChildren : public Component {
       }
     }
   }
+
+ protected:
+  void LateUpdate() override { Arrange(); }
 };
+
+// The pre-game shop's entries, from the catalogue and the stored costs as its manager has them
+// (the hub builds the shop aside with no manager). Made with the view, not at its Start, which
+// runs the frame after the shop opens: the opening frame shows them and is not redrawn for them.
+void AddReadyShopEntries(PopupGameReadyShop& popup) {
+  GameObject* panel = popup.panelItems.get();
+  if (!panel) return;
+  ShopItemDataGroup items = ItemCatalogue();
+  ShopManager::ApplyCosts(items);
+  for (const auto& [type, data] : items) {
+    std::unique_ptr<GameObject> entry = Templates::Build(popup.shopItemUITemplate);
+    auto* item = entry ? entry->GetComponent<ShopItemBase>() : nullptr;
+    if (!item) return;
+    item->InitFrom(type, data);
+    panel->AddChild(std::move(entry));
+  }
+  if (auto* stack = panel->GetComponent<StackChildren>()) stack->Arrange();
+}
 
 std::unique_ptr<GameObject> BuildShopEntry() {
   auto root = GameObject::New("ShopEntry");
@@ -93,6 +115,7 @@ std::unique_ptr<GameObject> BuildPopupGameReadyShop() {
   GameObject* card = NewDialogView(root, "BlockPuzzleGameReady", {900, 1560});
   auto* popup = root->AddComponent<PopupGameReadyShop>();
   popup->DestroyWhenClosed = false;
+  root->AddComponent<StartCardAhead>();  // what Play opens
   AddText(card, "Ready?", UiStyle::kHeadingSize, UiPalette::text, {0, 670}, {800, 100}, true);
   AddText(card, "Stock up on helpers before you start", UiStyle::kSmallSize, UiPalette::textMuted,
           {0, 590}, {820, 60});
@@ -122,25 +145,11 @@ std::unique_ptr<GameObject> BuildPopupGameReadyShop() {
        &PopupGameReadyShop::OnClickButtonHome);
   Button* skins = AddButton(card, "Skins", "Skins", {230, 110}, UiPalette::purple, {300, -690});
   skins->AddOnClick([] { BlockPuzzle_MenuShopItem::Show(); });
+  AddReadyShopEntries(*popup);
   return root;
 }
 
 }  // namespace
-
-void AddReadyShopEntries(GameObject& view) {
-  auto* popup = view.GetComponent<PopupGameReadyShop>();
-  GameObject* panel = popup ? popup->panelItems.get() : nullptr;
-  if (!panel) return;
-  ShopItemDataGroup items = ItemCatalogue();
-  ShopManager::ApplyCosts(items);
-  for (const auto& [type, data] : items) {
-    std::unique_ptr<GameObject> entry = Templates::Build(popup->shopItemUITemplate);
-    auto* item = entry ? entry->GetComponent<ShopItemBase>() : nullptr;
-    if (!item) return;
-    item->InitFrom(type, data);
-    panel->AddChild(std::move(entry));
-  }
-}
 
 void RegisterShops() {
   Templates::Register(kShopEntry, BuildShopEntry);

@@ -432,6 +432,16 @@ size_t PremultiplyRow(const uint32_t* in, uint32_t* out, int count, Innermost& s
     clear += kBits[clearMask];
     shown.Note(x, ~clearMask & 0xfu, centre);
     seen.Note(x, ~opaqueMask & 0xfu, centre);
+    // (a card is mostly opaque or clear texels, which premultiplying leaves as they are or
+    // makes zero: most groups of four need no multiplying)
+    if (opaqueMask == 0xfu) {
+      if (out != in) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), p);
+      continue;
+    }
+    if (clearMask == 0xfu) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), zero);
+      continue;
+    }
     const __m128i colours =
         _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero)), times(_mm_unpackhi_epi8(p, zero)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),

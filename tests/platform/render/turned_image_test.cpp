@@ -93,30 +93,34 @@ TEST(TurnedImage, FindsItsHollowAndSolidPartsFromTheTexelsNearestTheCentre) {
 
 TEST(TurnedImage, PremultipliesEveryTexelAsTheRoundedProductOfItsColourAndAlpha) {
   // every alpha with colours across their range, rows whose width leaves a remainder of
-  // each size beyond whole groups of texels, read into its own pixels or from other rows
-  for (int width : {1, 2, 3, 4, 5, 7, 8, 13}) {
-    SCOPED_TRACE(width);
-    const int height = 256 * 3 / width + 1;
-    std::vector<uint32_t> rows(static_cast<size_t>(width) * height);
-    for (size_t i = 0; i < rows.size(); ++i) {
-      const uint32_t a = static_cast<uint32_t>(i % 256);
-      rows[i] = a << 24 | ((static_cast<uint32_t>(i) * 2654435761u) & 0xffffffu);
+  // each size beyond whole groups of texels, read into its own pixels or from other rows;
+  // then runs of clear texels (colours left in them), opaque and translucent ones, which
+  // make whole groups of each as well as mixed ones
+  for (const bool runs : {false, true})
+    for (int width : {1, 2, 3, 4, 5, 7, 8, 13, 37}) {
+      SCOPED_TRACE(::testing::Message() << width << (runs ? " in runs" : ""));
+      const int height = 256 * 3 / width + 1;
+      std::vector<uint32_t> rows(static_cast<size_t>(width) * height);
+      for (size_t i = 0; i < rows.size(); ++i) {
+        const uint32_t any = static_cast<uint32_t>(i % 256), run = static_cast<uint32_t>(i / 9 % 3);
+        const uint32_t a = !runs ? any : run == 0 ? 0 : run == 1 ? 255 : any;
+        rows[i] = a << 24 | ((static_cast<uint32_t>(i) * 2654435761u) & 0xffffffu);
+      }
+      TurnedImage fromRows, inPlace;
+      fromRows.Assign(rows.data(), width, height, width * 4);
+      inPlace.pixels.assign(rows.begin(), rows.end());
+      inPlace.Assign(inPlace.pixels.data(), width, height, width * 4);
+      size_t clear = 0;
+      for (size_t i = 0; i < rows.size(); ++i) {
+        const uint32_t p = rows[i], a = p >> 24;
+        clear += a == 0;
+        uint32_t want = a << 24;
+        for (int shift : {0, 8, 16}) want |= (((p >> shift) & 0xff) * a + 127) / 255 << shift;
+        ASSERT_EQ(fromRows.pixels[i], want) << i;
+        ASSERT_EQ(inPlace.pixels[i], want) << i;
+      }
+      EXPECT_EQ(fromRows.mostlyClear, 2 * clear >= rows.size());
     }
-    TurnedImage fromRows, inPlace;
-    fromRows.Assign(rows.data(), width, height, width * 4);
-    inPlace.pixels.assign(rows.begin(), rows.end());
-    inPlace.Assign(inPlace.pixels.data(), width, height, width * 4);
-    size_t clear = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      const uint32_t p = rows[i], a = p >> 24;
-      clear += a == 0;
-      uint32_t want = a << 24;
-      for (int shift : {0, 8, 16}) want |= (((p >> shift) & 0xff) * a + 127) / 255 << shift;
-      ASSERT_EQ(fromRows.pixels[i], want) << i;
-      ASSERT_EQ(inPlace.pixels[i], want) << i;
-    }
-    EXPECT_EQ(fromRows.mostlyClear, 2 * clear >= rows.size());
-  }
 }
 
 TEST(TurnedImage, HollowAndSolidPartsOfRingsAreThoseOfTheNearestTexels) {

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "games/physics/data_encryption.h"
@@ -96,10 +96,14 @@ void BrainPhysics_DataManager::FinishSaving() {
 void BrainPhysics_DataManager::SaveAfterLoading() {
   FinishSaving();
   PendingSave& pending = Pending();
-  pending.thread = std::thread(
-      [graph = gameData_.ToNrbf(), path = SavePath() + SaveFileName(), &pending] {
-        BrainPhysics_DataEncryption::WriteGraph(path, graph, false, &pending.error);
-      });
+  try {
+    pending.thread = std::thread(
+        [graph = gameData_.ToNrbf(), path = SavePath() + SaveFileName(), &pending] {
+          BrainPhysics_DataEncryption::WriteGraph(path, graph, false, &pending.error);
+        });
+  } catch (const std::system_error&) {
+    SaveGameData();  // no thread to be had: saved in place, as before
+  }
 }
 
 BrainPhysics_DataManager::Catalogue BrainPhysics_DataManager::CurrentCatalogue() const {

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <system_error>
+#include <thread>
 
 #include "games/physics/data_encryption.h"
 #include "games/physics/game_level_manager.h"
@@ -66,7 +68,43 @@ bool MoveAside(const std::string& path, std::string* aside) {
   return false;
 }
 
+// The one save running beside the frames, with the error it met.
+struct PendingSave {
+  std::thread thread;
+  std::string error;
+  ~PendingSave() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+PendingSave& Pending() {
+  static PendingSave pending;
+  return pending;
+}
+
 }  // namespace
+
+void BrainPhysics_DataManager::FinishSaving() {
+  PendingSave& pending = Pending();
+  if (!pending.thread.joinable()) return;
+  pending.thread.join();
+  // logged here, on the caller's thread, as a save made in place logs it
+  if (!pending.error.empty()) Log::Error("Error when write to binary file: " + pending.error);
+  pending.error.clear();
+}
+
+void BrainPhysics_DataManager::SaveAfterLoading() {
+  FinishSaving();
+  PendingSave& pending = Pending();
+  try {
+    pending.thread = std::thread(
+        [graph = gameData_.ToNrbf(), path = SavePath() + SaveFileName(), &pending] {
+          BrainPhysics_DataEncryption::WriteGraph(path, graph, false, &pending.error);
+        });
+  } catch (const std::system_error&) {
+    SaveGameData();  // no thread to be had: saved in place, as before
+  }
+}
 
 BrainPhysics_DataManager::Catalogue BrainPhysics_DataManager::CurrentCatalogue() const {
   const BrainPhysics_GameLevelManager* levels = BrainPhysics_GameLevelManager::Instance();
@@ -82,6 +120,7 @@ BrainPhysics_DataManager::Catalogue BrainPhysics_DataManager::CurrentCatalogue()
 }
 
 void BrainPhysics_DataManager::LoadGameData() {
+  FinishSaving();
   progressFileHeld_ = false;
   std::string path = SavePath() + SaveFileName();
   int openError = 0;
@@ -92,7 +131,7 @@ void BrainPhysics_DataManager::LoadGameData() {
   if (openError == ENOENT) {
     Log::Info("No progress file yet: a fresh record is made at " + path);
     InitGameData();
-    SaveGameData();
+    SaveAfterLoading();
     return;
   }
   if (openError != 0) {
@@ -108,7 +147,7 @@ void BrainPhysics_DataManager::LoadGameData() {
   if (loaded) {
     gameData_ = std::move(*loaded);
     CheckNewLevel();
-    SaveGameData();
+    SaveAfterLoading();
     return;
   }
   // A file we cannot decode may still be a player's progress (from a newer writer, or
@@ -124,7 +163,7 @@ void BrainPhysics_DataManager::LoadGameData() {
   }
   Log::Info("Kept the unreadable progress file as " + aside);
   InitGameData();
-  SaveGameData();
+  SaveAfterLoading();
 }
 
 void BrainPhysics_DataManager::HoldProgressFile() {
@@ -138,6 +177,7 @@ bool BrainPhysics_DataManager::SaveGameData() {
                "as it is");
     return false;
   }
+  FinishSaving();
   return BrainPhysics_DataEncryption::SaveFile(SavePath(), SaveFileName(), gameData_, false);
 }
 

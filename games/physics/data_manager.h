@@ -30,8 +30,12 @@ class BrainPhysics_DataManager : public SingletonMono<BrainPhysics_DataManager> 
   // left alone, and the session plays on a fresh record that is never saved over it.
   void LoadGameData();
   // Writes the record to the progress file; false (logged) when that failed or the file is
-  // left alone this session.
+  // left alone this session. Waits for the save loading started, so the later record wins.
   bool SaveGameData();
+  // Waits for the save that loading starts beside the frames (its syncs cost the screen's
+  // first frame milliseconds on a first start) and logs its failure. Every later save, load
+  // and the manager's end wait for it too.
+  static void FinishSaving();
   // Appends items and pages that the catalogue has and the record lacks; removes nothing.
   void CheckNewLevel();
   // Replaces the record with one for the whole catalogue, only page 0 unlocked.
@@ -59,6 +63,7 @@ class BrainPhysics_DataManager : public SingletonMono<BrainPhysics_DataManager> 
 
  protected:
   void Awake() override { LoadGameData(); }
+  void OnDestroy() override { FinishSaving(); }
 
  private:
   struct Catalogue {
@@ -70,6 +75,8 @@ class BrainPhysics_DataManager : public SingletonMono<BrainPhysics_DataManager> 
   Catalogue CurrentCatalogue() const;
 
   void HoldProgressFile();
+  // The save right after loading, made beside the frames.
+  void SaveAfterLoading();
 
   GameData gameData_;
   bool progressFileHeld_ = false;

@@ -8,6 +8,7 @@
 
 #include "platform/assets/asset_locator.h"
 #include "platform/engine/log.h"
+#include "platform/render/font_file.h"
 #include "platform/render/render_device.h"
 #include "platform/render/texture.h"
 
@@ -60,10 +61,14 @@ TTF_Font* TextRenderer::Font(bool bold, int pixelSize) {
   TTF_Font* font = nullptr;
   if (RenderDevice::EnsureTextReady()) {
     std::string path = Folder() + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-    font = TTF_OpenFont(path.c_str(), pixelSize);
+    std::string error;
+    if (SDL_RWops* file = font_file::Open(path, &error)) {
+      font = TTF_OpenFontRW(file, 1, pixelSize);  // closes the file itself, on failure too
+      if (!font) error = TTF_GetError();
+    }
     if (!font && !s.reportedMissing) {
       s.reportedMissing = true;
-      Log::Error("cannot open font " + path + ": " + TTF_GetError());
+      Log::Error("cannot open font " + path + ": " + error);
     }
   }
   s.fonts[key] = font;

@@ -63,12 +63,15 @@ class DataManagerTest : public ::testing::Test {
 
   fs::path File() const { return folder / BrainPhysics_GlobalConfigs::GameDataSaveName; }
 
-  // The physics scene as it starts: the level manager's settings, then the data manager.
-  BrainPhysics_DataManager* StartScene(int totalLevels, int perPage = 12) {
+  // The physics scene as it starts: the level manager's settings, then the data manager;
+  // with `saved`, the save it starts beside the frames is waited for.
+  BrainPhysics_DataManager* StartScene(int totalLevels, int perPage = 12, bool saved = true) {
     auto* levels = GameObject::Create("levels")->AddComponent<BrainPhysics_GameLevelManager>();
     levels->TotalLevels = totalLevels;
     levels->LevelItemsPerPage = perPage;
-    return GameObject::Create("data")->AddComponent<BrainPhysics_DataManager>();
+    auto* manager = GameObject::Create("data")->AddComponent<BrainPhysics_DataManager>();
+    if (saved) BrainPhysics_DataManager::FinishSaving();
+    return manager;
   }
 
   static void Save(const GameData& data, const fs::path& file) {
@@ -123,6 +126,33 @@ TEST_F(DataManagerTest, FirstStartBuildsAFreshRecordAndWritesIt) {
   ASSERT_TRUE(disk);
   ExpectFresh(*disk, 30, {0, 25, 50});
   EXPECT_TRUE(BrainPhysics_DataManager::UnreadableCopies().empty());
+}
+
+// The save loading starts runs beside the frames: a save asked for meanwhile lands after it,
+// and so does the end of the screen; a failure of its own is logged when it is waited for.
+TEST_F(DataManagerTest, TheSaveAfterLoadingIsOvertakenByNothing) {
+  BrainPhysics_DataManager* manager = StartScene(12, 12, false);
+  manager->GetGameData().levelItems[2].SetStars(2);
+  EXPECT_TRUE(manager->SaveGameData());
+  ASSERT_TRUE(OnDisk());
+  EXPECT_EQ(OnDisk()->levelItems[2].stars, 2);
+
+  engine.reset();
+  engine = std::make_unique<Engine>();
+  fs::remove(File());
+  StartScene(14, 12, false);
+  engine.reset();  // the screen's end waits for its save
+  ASSERT_TRUE(OnDisk());
+  EXPECT_EQ(OnDisk()->levelItems.size(), 14u);
+
+  engine = std::make_unique<Engine>();
+  fs::remove(File());
+  fs::create_directory(File().string() + ".tmp");  // the new file cannot be written
+  logged.clear();
+  StartScene(12, 12, false);
+  BrainPhysics_DataManager::FinishSaving();
+  EXPECT_TRUE(Logged("Error when write to binary file: "));
+  EXPECT_FALSE(fs::exists(File()));
 }
 
 TEST_F(DataManagerTest, PageRequirementIsSeventyPercentOfEarlierStarsRoundedHalfToEven) {

@@ -61,23 +61,25 @@ bool Build(Ahead& ahead) {
   return true;
 }
 
-bool Step(Ahead& ahead) {
-  if (ahead.hooks.waitWhile && ahead.hooks.waitWhile()) return false;
-  if (!RenderDevice::renderer()) return false;  // nothing to make copies for yet
+AheadWork::Result Step(Ahead& ahead) {
+  using Result = AheadWork::Result;
+  // (waiting, it holds up no task behind it: a worker may take any number of frames)
+  if (ahead.hooks.waitWhile && ahead.hooks.waitWhile()) return Result::Waiting;
+  if (!RenderDevice::renderer()) return Result::Waiting;  // nothing to make copies for yet
   // the dialog is up (opened before the work was done): it has made what it draws, and its
   // frames get no steps beside them
-  if (ahead.open && ahead.open()) return false;
+  if (ahead.open && ahead.open()) return Result::Worked;
   if (!ahead.aside.started()) {
     if (!Build(ahead)) {
       ahead.task = 0;
-      return true;  // no such dialog here: nothing to prepare
+      return Result::Done;  // no such dialog here: nothing to prepare
     }
-    return false;
+    return Result::Worked;
   }
-  if (!ahead.aside.Step()) return false;
+  if (!ahead.aside.Step()) return Result::Worked;
   ahead.task = 0;
   ahead.done = true;
-  return true;
+  return Result::Done;
 }
 
 }  // namespace
@@ -88,10 +90,10 @@ void DialogAhead::Request(std::type_index type, std::function<bool()> open, Hook
   ahead.type = type;
   ahead.open = std::move(open);
   ahead.hooks = std::move(hooks);
-  ahead.task = AheadWork::Add([type] {
+  ahead.task = AheadWork::Add(AheadWork::Step([type] {
     Ahead* found = Find(type);
-    return !found || Step(*found);
-  });
+    return found ? Step(*found) : AheadWork::Result::Done;
+  }));
 }
 
 void DialogAhead::Drop(std::type_index type) {

@@ -24,6 +24,9 @@ namespace {
 constexpr int kChangedFramesDrawnAtOnce = 2;
 // Frames the shared canvas may go unused before it goes: a card's size of memory.
 constexpr int kCanvasUnusedFrames = 60;
+// A step of a picture made ahead draws or reads back about this share of a view's pixels:
+// a millisecond or two at 1080x1920 on the software renderer.
+constexpr int kAheadStepViewShare = 6;
 
 // Where pictures are drawn on the software renderer before they are read back: one target
 // kept while pictures are being made (a dialog's card, then its wheel), rather than a
@@ -573,6 +576,7 @@ void CachedLayer::Ahead::Clear() {
   content_.Clear();
   width_ = height_ = 0;
   next_ = 0;
+  readRows_ = 0;
   ready_ = false;
   image_ = {};
 }
@@ -596,12 +600,13 @@ bool CachedLayer::Ahead::Step() {
     Clear();
     return true;
   }
-  // Drawn as Redraw draws a growing layer's picture, in steps of about a view of pixels
-  // (what a step costs grows with the view, as a frame's budget does), then read back, then
-  // premultiplied.
+  // Drawn as Redraw draws a growing layer's picture, in steps of a share of a view's pixels
+  // (what a step costs grows with the view, as a frame's budget does), then read back and
+  // premultiplied a band of rows a step.
   const TranslucentFill::KeepingAlpha keepingAlpha;
   const SDL_Rect part{0, 0, width_, height_};
-  const int64_t budget = static_cast<int64_t>(Screen::width()) * Screen::height();
+  const int64_t budget =
+      static_cast<int64_t>(Screen::width()) * Screen::height() / kAheadStepViewShare;
   int64_t spent = 0;
   if (next_ == 0) {
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -624,19 +629,36 @@ bool CachedLayer::Ahead::Step() {
     SDL_SetRenderTarget(renderer, target);
     return false;
   }
-  Texels& argb = image_.pixels;
-  if (argb.empty()) {
-    argb.resize(static_cast<size_t>(width_) * height_);
-    const bool read =
-        SDL_RenderReadPixels(renderer, &part, kDrawPixelFormat, argb.data(), width_ * 4) == 0;
-    SDL_SetRenderTarget(renderer, target);
-    if (!read) Clear();
-    return !read;
+  if (readRows_ == 0) {
+    image_.pixels.assign(static_cast<size_t>(width_) * height_, 0);
+    clear_ = notOpaque_ = 0;
   }
+  const int rows = std::clamp(static_cast<int>(budget / std::max(width_, 1)), 1,
+                              height_ - readRows_);
+  const SDL_Rect band{0, readRows_, width_, rows};
+  Texels argb(static_cast<size_t>(width_) * rows);
+  const bool read =
+      SDL_RenderReadPixels(renderer, &band, kDrawPixelFormat, argb.data(), width_ * 4) == 0;
   SDL_SetRenderTarget(renderer, target);
-  image_.Assign(argb.data(), width_, height_, width_ * 4);  // premultiplied in place
-  clear_ = notOpaque_ = 0;
-  for (const uint32_t texel : image_.pixels) Count(texel, 1);
+  if (!read) {
+    Clear();
+    return true;
+  }
+  TurnedImage premultiplied;
+  premultiplied.Assign(argb.data(), width_, rows, width_ * 4);  // as the whole picture's would
+  uint32_t* out = &image_.pixels[static_cast<size_t>(readRows_) * width_];
+  for (const uint32_t texel : premultiplied.pixels) {
+    Count(texel, 1);
+    *out++ = texel;
+  }
+  readRows_ += rows;
+  if (readRows_ < height_) return false;
+  // What a whole picture's Assign finds, but the distances from its middle: a picture made
+  // ahead is never round, and those count only for a round one.
+  image_.width = width_;
+  image_.height = height_;
+  image_.opaque = notOpaque_ == 0;
+  image_.mostlyClear = 2 * clear_ >= static_cast<int64_t>(image_.pixels.size());
   ready_ = true;
   return true;
 }

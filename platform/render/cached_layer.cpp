@@ -504,7 +504,8 @@ void CachedLayer::Ahead::DropCanvas() {
 }
 
 size_t CachedLayer::Ahead::bytes() const {
-  return (canvas_ ? static_cast<size_t>(width_) * height_ * 4 : 0) + image_.pixels.size() * 4;
+  return (canvas_ ? static_cast<size_t>(width_) * height_ * 4 : 0) +
+         (image_.pixels.size() + band_.pixels.size()) * 4;
 }
 
 bool CachedLayer::Ahead::Start(CachedLayer& layer, const std::vector<UiNode>& nodes, size_t begin,
@@ -579,6 +580,7 @@ void CachedLayer::Ahead::Clear() {
   readRows_ = 0;
   ready_ = false;
   image_ = {};
+  band_ = {};
 }
 
 bool CachedLayer::Ahead::Step() {
@@ -629,14 +631,16 @@ bool CachedLayer::Ahead::Step() {
     SDL_SetRenderTarget(renderer, target);
     return false;
   }
+  // (the picture's pages are first touched band by band, each in its step)
   if (readRows_ == 0) {
-    image_.pixels.assign(static_cast<size_t>(width_) * height_, 0);
+    image_.pixels.resize(static_cast<size_t>(width_) * height_);
     clear_ = notOpaque_ = 0;
   }
   const int rows = std::clamp(static_cast<int>(budget / std::max(width_, 1)), 1,
                               height_ - readRows_);
   const SDL_Rect band{0, readRows_, width_, rows};
-  Texels argb(static_cast<size_t>(width_) * rows);
+  Texels& argb = band_.pixels;
+  argb.resize(static_cast<size_t>(width_) * rows);
   const bool read =
       SDL_RenderReadPixels(renderer, &band, kDrawPixelFormat, argb.data(), width_ * 4) == 0;
   SDL_SetRenderTarget(renderer, target);
@@ -644,15 +648,15 @@ bool CachedLayer::Ahead::Step() {
     Clear();
     return true;
   }
-  TurnedImage premultiplied;
-  premultiplied.Assign(argb.data(), width_, rows, width_ * 4);  // as the whole picture's would
+  band_.Assign(argb.data(), width_, rows, width_ * 4);  // in place, as the whole picture's is
   uint32_t* out = &image_.pixels[static_cast<size_t>(readRows_) * width_];
-  for (const uint32_t texel : premultiplied.pixels) {
+  for (const uint32_t texel : band_.pixels) {
     Count(texel, 1);
     *out++ = texel;
   }
   readRows_ += rows;
   if (readRows_ < height_) return false;
+  band_ = {};
   // What a whole picture's Assign finds, but the distances from its middle: a picture made
   // ahead is never round, and those count only for a round one.
   image_.width = width_;

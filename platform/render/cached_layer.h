@@ -127,7 +127,7 @@ class CachedLayer : public Component {
     bool Step();
     // Whether its picture is made and not yet taken.
     bool ready() const { return ready_; }
-    // The memory it holds: its canvas and its picture.
+    // The memory it holds: its canvas and its picture (and a band of it, while read back).
     size_t bytes() const;
 
    private:
@@ -146,6 +146,7 @@ class CachedLayer : public Component {
     int readRows_ = 0;  // of the picture, read back and premultiplied
     bool ready_ = false;
     TurnedImage image_;                  // premultiplied
+    TurnedImage band_;                   // the rows read back in a step
     int64_t clear_ = 0, notOpaque_ = 0;  // of its texels
   };
 };

@@ -577,6 +577,7 @@ void CachedLayer::Ahead::Clear() {
   content_.Clear();
   width_ = height_ = 0;
   next_ = 0;
+  bandTop_ = 0;
   readRows_ = 0;
   ready_ = false;
   image_ = {};
@@ -620,14 +621,30 @@ bool CachedLayer::Ahead::Step() {
     next_ = 1;
   }
   if (next_ < content_.size()) {
-    size_t last = next_;
-    for (; last < content_.size(); ++last) {
-      const int64_t cost = content_.CoveredPixels(last, last + 1, part);
-      if (spent > 0 && spent + cost > budget) break;  // (one command a step at least)
-      spent += cost;
+    const int64_t first = content_.CoveredPixels(next_, next_ + 1, part);
+    if (spent == 0 && first > budget) {
+      // one command over the budget (a card-wide blend): a band of rows a step, clipped to
+      // it, as the frame draws only the areas it changed
+      const int rows = std::clamp(static_cast<int>(budget * height_ / first), 1,
+                                  height_ - bandTop_);
+      const SDL_Rect band{0, bandTop_, width_, rows};
+      content_.ReplayRange(renderer, &band, next_, next_ + 1);
+      SDL_RenderSetClipRect(renderer, nullptr);
+      bandTop_ += rows;
+      if (bandTop_ >= height_) {
+        bandTop_ = 0;
+        ++next_;
+      }
+    } else {
+      size_t last = next_;
+      for (; last < content_.size(); ++last) {
+        const int64_t cost = content_.CoveredPixels(last, last + 1, part);
+        if (spent > 0 && spent + cost > budget) break;  // (one command a step at least)
+        spent += cost;
+      }
+      content_.ReplayRange(renderer, nullptr, next_, last);
+      next_ = last;
     }
-    content_.ReplayRange(renderer, nullptr, next_, last);
-    next_ = last;
     SDL_SetRenderTarget(renderer, target);
     return false;
   }

@@ -143,6 +143,7 @@ class CachedLayer : public Component {
     SDL_Texture* canvas_ = nullptr;
     uint64_t generation_ = 0;
     size_t next_ = 0;  // the next command drawn; past them all, the picture is read back
+    int bandTop_ = 0;   // of the band the next command is drawn in, when drawn in bands
     int readRows_ = 0;  // of the picture, read back and premultiplied
     bool ready_ = false;
     TurnedImage image_;                  // premultiplied

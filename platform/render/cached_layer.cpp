@@ -24,9 +24,10 @@ namespace {
 constexpr int kChangedFramesDrawnAtOnce = 2;
 // Frames the shared canvas may go unused before it goes: a card's size of memory.
 constexpr int kCanvasUnusedFrames = 60;
-// A step of a picture made ahead draws or reads back about this share of a view's pixels:
-// a millisecond or two at 1080x1920 on the software renderer.
-constexpr int kAheadStepViewShare = 6;
+// The pixels a step of a picture made ahead draws or reads back, whatever the view's size (a
+// pixel costs the same in any view): a millisecond or so on the software renderer, spare
+// beside a frame at rest at 540x960 as at 1080x1920.
+constexpr int64_t kAheadStepPixels = 1080 * 1920 / 6;
 
 // Where pictures are drawn on the software renderer before they are read back: one target
 // kept while pictures are being made (a dialog's card, then its wheel), rather than a
@@ -603,13 +604,11 @@ bool CachedLayer::Ahead::Step() {
     Clear();
     return true;
   }
-  // Drawn as Redraw draws a growing layer's picture, in steps of a share of a view's pixels
-  // (what a step costs grows with the view, as a frame's budget does), then read back and
-  // premultiplied a band of rows a step.
+  // Drawn as Redraw draws a growing layer's picture, in steps of about as many pixels, then
+  // read back and premultiplied a band of rows a step.
   const TranslucentFill::KeepingAlpha keepingAlpha;
   const SDL_Rect part{0, 0, width_, height_};
-  const int64_t budget =
-      static_cast<int64_t>(Screen::width()) * Screen::height() / kAheadStepViewShare;
+  const int64_t budget = kAheadStepPixels;
   int64_t spent = 0;
   if (next_ == 0) {
     SDL_RenderSetClipRect(renderer, nullptr);

@@ -61,15 +61,14 @@ bool Build(Ahead& ahead) {
   return true;
 }
 
-// Waiting on a painter, a renderer or the dialog itself costs no step, so the tasks queued
-// behind this one go on meanwhile.
 AheadWork::Result Step(Ahead& ahead) {
   using Result = AheadWork::Result;
+  // (waiting, it holds up no task behind it: a worker may take any number of frames)
   if (ahead.hooks.waitWhile && ahead.hooks.waitWhile()) return Result::Waiting;
   if (!RenderDevice::renderer()) return Result::Waiting;  // nothing to make copies for yet
   // the dialog is up (opened before the work was done): it has made what it draws, and its
   // frames get no steps beside them
-  if (ahead.open && ahead.open()) return Result::Waiting;
+  if (ahead.open && ahead.open()) return Result::Worked;
   if (!ahead.aside.started()) {
     if (!Build(ahead)) {
       ahead.task = 0;
@@ -91,10 +90,10 @@ void DialogAhead::Request(std::type_index type, std::function<bool()> open, Hook
   ahead.type = type;
   ahead.open = std::move(open);
   ahead.hooks = std::move(hooks);
-  ahead.task = AheadWork::Add([type]() -> AheadWork::Result {
+  ahead.task = AheadWork::Add(AheadWork::Step([type] {
     Ahead* found = Find(type);
     return found ? Step(*found) : AheadWork::Result::Done;
-  });
+  }));
 }
 
 void DialogAhead::Drop(std::type_index type) {

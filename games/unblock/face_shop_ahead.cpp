@@ -1,6 +1,7 @@
 #include "games/unblock/face_shop_ahead.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/menu_manager.h"
@@ -21,11 +22,21 @@ namespace {
 // Frames the offering screen shows before the work starts: its first ones are long enough.
 constexpr int kFramesFirst = 3;
 
+// Buy rows built a step: each is a template built and a face laid out.
+constexpr size_t kRowsPerStep = 2;
+
 struct Ahead {
   int wanted = 0;
   int startFrame = 0;
   uint64_t task = 0;
   bool done = false;
+  // The shop while its rows are built, before it is set aside.
+  std::unique_ptr<GameObject> view;
+  UnBlock_MenuShopItem* menu = nullptr;
+  std::vector<std::string> keys;  // the rows to build
+  size_t nextKey = 0;
+  int rows = 0;
+  std::vector<SpritePtr> previews;
   ViewAside shop;  // with its buy rows
 };
 
@@ -35,69 +46,93 @@ Ahead& State() {
   return *ahead;
 }
 
+void ForgetBuilt(Ahead& ahead) {
+  ahead.menu = nullptr;
+  ahead.view.reset();
+  ahead.keys.clear();
+  ahead.nextKey = 0;
+  ahead.rows = 0;
+  ahead.previews.clear();
+}
+
 void Forget(Ahead& ahead) {
   if (ahead.task) AheadWork::Cancel(ahead.task);
   ahead.task = 0;
   ahead.done = false;
+  ForgetBuilt(ahead);
   ahead.shop.Reset();
 }
 
-// The buy rows as the shop opens on them, placed as it places them.
-void AddRows(const UnBlock_MenuShopItem& menu, UnBlock_ShopItemsManager& shop,
-             std::vector<SpritePtr>& previews) {
-  GameObject* panel = menu.panelItems.get();
-  if (!panel) return;
-  int index = 0;
-  for (const std::string& key : shop.GetItemsNotBought()) {
-    const BlockFaceData* data = shop.GetBlockFaceData(key);
+// The shop itself, without its rows; false when there is none here.
+bool BuildView(Ahead& ahead) {
+  MenuManager* menus = MenuManager::Instance();
+  UnBlock_ShopItemsManager* shop = UnBlock_ShopItemsManager::Instance();
+  const DialogTemplate* found = menus ? menus->GetDialogTemplate<UnBlock_MenuShopItem>() : nullptr;
+  if (!found || !shop) return false;
+  ahead.view = Templates::Build(found->templateName);
+  ahead.menu = ahead.view ? ahead.view->GetComponent<UnBlock_MenuShopItem>() : nullptr;
+  if (!ahead.menu) {
+    ahead.view.reset();
+    return false;
+  }
+  ahead.keys = shop->GetItemsNotBought();
+  return true;
+}
+
+// The next buy rows as the shop opens on them, placed as it places them; true once all are.
+bool AddRows(Ahead& ahead) {
+  UnBlock_ShopItemsManager* shop = UnBlock_ShopItemsManager::Instance();
+  GameObject* panel = ahead.menu->panelItems.get();
+  if (!panel || !shop) return true;
+  const UnBlock_MenuShopItem& menu = *ahead.menu;
+  for (size_t built = 0; built < kRowsPerStep && ahead.nextKey < ahead.keys.size();) {
+    const std::string& key = ahead.keys[ahead.nextKey++];
+    const BlockFaceData* data = shop->GetBlockFaceData(key);
     if (!data) continue;  // the shop drops such a row
+    ++built;
     std::unique_ptr<GameObject> row = Templates::Build(menu.uiItemShop);
     auto* item = row ? row->GetComponent<UnBlock_ShopItemUI>() : nullptr;
     if (!item) continue;
     if (auto* rect = row->GetComponent<RectTransform>()) {
       rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-      rect->anchoredPosition = {0, -menu.rowPitch / 2 - static_cast<float>(index) * menu.rowPitch};
+      rect->anchoredPosition = {0, -menu.rowPitch / 2 -
+                                       static_cast<float>(ahead.rows) * menu.rowPitch};
     }
     item->Init(key);
-    previews.push_back(data->Preview());
+    ahead.previews.push_back(data->Preview());
     panel->AddChild(std::move(row));
-    ++index;
+    ++ahead.rows;
   }
+  return ahead.nextKey >= ahead.keys.size();
 }
 
-bool Build(Ahead& ahead) {
-  MenuManager* menus = MenuManager::Instance();
-  UnBlock_ShopItemsManager* shop = UnBlock_ShopItemsManager::Instance();
-  const DialogTemplate* found = menus ? menus->GetDialogTemplate<UnBlock_MenuShopItem>() : nullptr;
-  if (!found || !shop) return false;
-  std::unique_ptr<GameObject> view = Templates::Build(found->templateName);
-  auto* menu = view ? view->GetComponent<UnBlock_MenuShopItem>() : nullptr;
-  if (!menu) return false;
-  std::vector<SpritePtr> previews;
-  AddRows(*menu, *shop, previews);
-  ahead.shop.Start(std::move(view), previews);
-  return true;
-}
-
-bool Step() {
+AheadWork::Result Step() {
+  using Result = AheadWork::Result;
   Ahead& ahead = State();
-  if (Time::frameCount() < ahead.startFrame) return false;
-  if (!RenderDevice::renderer()) return false;  // nothing to make copies for yet
+  // (waiting, it holds up no task behind it)
+  if (Time::frameCount() < ahead.startFrame) return Result::Waiting;
+  if (!RenderDevice::renderer()) return Result::Waiting;  // nothing to make copies for yet
   // the shop is up (opened before the work was done): it has made what it draws
   if (UnBlock_MenuShopItem* open = UnBlock_MenuShopItem::Instance();
       open && open->gameObject()->activeInHierarchy())
-    return false;
+    return Result::Worked;
   if (!ahead.shop.started()) {
-    if (!Build(ahead)) {
-      ahead.task = 0;
-      return true;  // no shop here: nothing to prepare
+    if (!ahead.view) {
+      if (!BuildView(ahead)) {
+        ahead.task = 0;
+        return Result::Done;  // no shop here: nothing to prepare
+      }
+      return Result::Worked;
     }
-    return false;
+    if (!AddRows(ahead)) return Result::Worked;
+    ahead.shop.Start(std::move(ahead.view), ahead.previews);
+    ForgetBuilt(ahead);
+    return Result::Worked;
   }
-  if (!ahead.shop.Step()) return false;
+  if (!ahead.shop.Step()) return Result::Worked;
   ahead.task = 0;
   ahead.done = true;
-  return true;
+  return Result::Done;
 }
 
 }  // namespace
@@ -106,7 +141,7 @@ void UnBlock_FaceShopAhead::Request() {
   Ahead& ahead = State();
   if (ahead.wanted++ > 0) return;
   ahead.startFrame = Time::frameCount() + kFramesFirst;
-  ahead.task = AheadWork::Add(Step);
+  ahead.task = AheadWork::Add(AheadWork::Step(Step));
 }
 
 void UnBlock_FaceShopAhead::Drop() {

@@ -24,6 +24,10 @@ namespace {
 constexpr int kChangedFramesDrawnAtOnce = 2;
 // Frames the shared canvas may go unused before it goes: a card's size of memory.
 constexpr int kCanvasUnusedFrames = 60;
+// The pixels a step of a picture made ahead draws or reads back, whatever the view's size (a
+// pixel costs the same in any view): a millisecond or so on the software renderer, spare
+// beside a frame at rest at 540x960 as at 1080x1920.
+constexpr int64_t kAheadStepPixels = 1080 * 1920 / 6;
 
 // Where pictures are drawn on the software renderer before they are read back: one target
 // kept while pictures are being made (a dialog's card, then its wheel), rather than a
@@ -501,7 +505,8 @@ void CachedLayer::Ahead::DropCanvas() {
 }
 
 size_t CachedLayer::Ahead::bytes() const {
-  return (canvas_ ? static_cast<size_t>(width_) * height_ * 4 : 0) + image_.pixels.size() * 4;
+  return (canvas_ ? static_cast<size_t>(width_) * height_ * 4 : 0) +
+         (image_.pixels.size() + band_.pixels.size()) * 4;
 }
 
 bool CachedLayer::Ahead::Start(CachedLayer& layer, const std::vector<UiNode>& nodes, size_t begin,
@@ -573,8 +578,11 @@ void CachedLayer::Ahead::Clear() {
   content_.Clear();
   width_ = height_ = 0;
   next_ = 0;
+  bandTop_ = 0;
+  readRows_ = 0;
   ready_ = false;
   image_ = {};
+  band_ = {};
 }
 
 bool CachedLayer::Ahead::Step() {
@@ -596,12 +604,11 @@ bool CachedLayer::Ahead::Step() {
     Clear();
     return true;
   }
-  // Drawn as Redraw draws a growing layer's picture, in steps of about a view of pixels
-  // (what a step costs grows with the view, as a frame's budget does), then read back, then
-  // premultiplied.
+  // Drawn as Redraw draws a growing layer's picture, in steps of about as many pixels, then
+  // read back and premultiplied a band of rows a step.
   const TranslucentFill::KeepingAlpha keepingAlpha;
   const SDL_Rect part{0, 0, width_, height_};
-  const int64_t budget = static_cast<int64_t>(Screen::width()) * Screen::height();
+  const int64_t budget = kAheadStepPixels;
   int64_t spent = 0;
   if (next_ == 0) {
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -613,30 +620,65 @@ bool CachedLayer::Ahead::Step() {
     next_ = 1;
   }
   if (next_ < content_.size()) {
-    size_t last = next_;
-    for (; last < content_.size(); ++last) {
-      const int64_t cost = content_.CoveredPixels(last, last + 1, part);
-      if (spent > 0 && spent + cost > budget) break;  // (one command a step at least)
-      spent += cost;
+    const int64_t first = content_.CoveredPixels(next_, next_ + 1, part);
+    if (spent == 0 && first > budget) {
+      // one command over the budget (a card-wide blend): a band of rows a step, clipped to
+      // it, as the frame draws only the areas it changed
+      const int rows = std::clamp(static_cast<int>(budget * height_ / first), 1,
+                                  height_ - bandTop_);
+      const SDL_Rect band{0, bandTop_, width_, rows};
+      content_.ReplayRange(renderer, &band, next_, next_ + 1);
+      SDL_RenderSetClipRect(renderer, nullptr);
+      bandTop_ += rows;
+      if (bandTop_ >= height_) {
+        bandTop_ = 0;
+        ++next_;
+      }
+    } else {
+      size_t last = next_;
+      for (; last < content_.size(); ++last) {
+        const int64_t cost = content_.CoveredPixels(last, last + 1, part);
+        if (spent > 0 && spent + cost > budget) break;  // (one command a step at least)
+        spent += cost;
+      }
+      content_.ReplayRange(renderer, nullptr, next_, last);
+      next_ = last;
     }
-    content_.ReplayRange(renderer, nullptr, next_, last);
-    next_ = last;
     SDL_SetRenderTarget(renderer, target);
     return false;
   }
-  Texels& argb = image_.pixels;
-  if (argb.empty()) {
-    argb.resize(static_cast<size_t>(width_) * height_);
-    const bool read =
-        SDL_RenderReadPixels(renderer, &part, kDrawPixelFormat, argb.data(), width_ * 4) == 0;
-    SDL_SetRenderTarget(renderer, target);
-    if (!read) Clear();
-    return !read;
+  // (the picture's pages are first touched band by band, each in its step)
+  if (readRows_ == 0) {
+    image_.pixels.resize(static_cast<size_t>(width_) * height_);
+    clear_ = notOpaque_ = 0;
   }
+  const int rows = std::clamp(static_cast<int>(budget / std::max(width_, 1)), 1,
+                              height_ - readRows_);
+  const SDL_Rect band{0, readRows_, width_, rows};
+  Texels& argb = band_.pixels;
+  argb.resize(static_cast<size_t>(width_) * rows);
+  const bool read =
+      SDL_RenderReadPixels(renderer, &band, kDrawPixelFormat, argb.data(), width_ * 4) == 0;
   SDL_SetRenderTarget(renderer, target);
-  image_.Assign(argb.data(), width_, height_, width_ * 4);  // premultiplied in place
-  clear_ = notOpaque_ = 0;
-  for (const uint32_t texel : image_.pixels) Count(texel, 1);
+  if (!read) {
+    Clear();
+    return true;
+  }
+  band_.Assign(argb.data(), width_, rows, width_ * 4);  // in place, as the whole picture's is
+  uint32_t* out = &image_.pixels[static_cast<size_t>(readRows_) * width_];
+  for (const uint32_t texel : band_.pixels) {
+    Count(texel, 1);
+    *out++ = texel;
+  }
+  readRows_ += rows;
+  if (readRows_ < height_) return false;
+  band_ = {};
+  // What a whole picture's Assign finds, but the distances from its middle: a picture made
+  // ahead is never round, and those count only for a round one.
+  image_.width = width_;
+  image_.height = height_;
+  image_.opaque = notOpaque_ == 0;
+  image_.mostlyClear = 2 * clear_ >= static_cast<int64_t>(image_.pixels.size());
   ready_ = true;
   return true;
 }

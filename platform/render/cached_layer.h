@@ -127,7 +127,7 @@ class CachedLayer : public Component {
     bool Step();
     // Whether its picture is made and not yet taken.
     bool ready() const { return ready_; }
-    // The memory it holds: its canvas and its picture.
+    // The memory it holds: its canvas and its picture (and a band of it, while read back).
     size_t bytes() const;
 
    private:
@@ -143,8 +143,11 @@ class CachedLayer : public Component {
     SDL_Texture* canvas_ = nullptr;
     uint64_t generation_ = 0;
     size_t next_ = 0;  // the next command drawn; past them all, the picture is read back
+    int bandTop_ = 0;   // of the band the next command is drawn in, when drawn in bands
+    int readRows_ = 0;  // of the picture, read back and premultiplied
     bool ready_ = false;
     TurnedImage image_;                  // premultiplied
+    TurnedImage band_;                   // the rows read back in a step
     int64_t clear_ = 0, notOpaque_ = 0;  // of its texels
   };
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,26 @@ TEST(DialogAhead, WhatIsMadeIsKeptWhileAnyScreenStillOffersTheDialog) {
   }
   Audio::Shutdown();
   Log::SetStderr(true);
+}
+
+// While its pictures are painted elsewhere (a worker may take any number of frames), the
+// dialog's work waits and the steps go to the task queued behind it.
+TEST(DialogAhead, WhileItWaitsTheTaskBehindItGetsTheSteps) {
+  AheadWork::Clear();
+  bool painting = true;
+  DialogAhead::Hooks hooks;
+  hooks.waitWhile = [&] { return painting; };
+  DialogAhead::Request<PopupGameList>(hooks);
+  int behind = 0;
+  AheadWork::Add(std::function<bool()>([&] {
+    ++behind;
+    return false;
+  }));
+  AheadWork::Run(2);
+  EXPECT_EQ(behind, 2);
+  EXPECT_FALSE(DialogAhead::Done<PopupGameList>());
+  DialogAhead::Drop<PopupGameList>();
+  AheadWork::Clear();
 }
 
 }  // namespace

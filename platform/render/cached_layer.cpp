@@ -25,9 +25,10 @@ constexpr int kChangedFramesDrawnAtOnce = 2;
 // Frames the shared canvas may go unused before it goes: a card's size of memory.
 constexpr int kCanvasUnusedFrames = 60;
 // The pixels a step of a picture made ahead draws or reads back, whatever the view's size (a
-// pixel costs the same in any view): a millisecond or so on the software renderer, spare
-// beside a frame at rest at 540x960 as at 1080x1920.
-constexpr int64_t kAheadStepPixels = 1080 * 1920 / 6;
+// pixel costs the same in any view): a few milliseconds at most on the software renderer,
+// spare beside a frame at rest at 540x960 as at 1080x1920. Smaller steps left the wheel's
+// card unmade when it was opened a few frames after its screen came.
+constexpr int64_t kAheadStepPixels = 1080 * 1920 / 2;
 
 // Where pictures are drawn on the software renderer before they are read back: one target
 // kept while pictures are being made (a dialog's card, then its wheel), rather than a

@@ -45,6 +45,19 @@ bool SyncDirectory(const std::string& directory) {
   return ok;
 }
 
+// Reads up to `size` bytes into `data`, fewer at the file's end; -1 on a read error.
+ssize_t ReadUpTo(int fd, uint8_t* data, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::read(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
 // Whether the regular file at `path` holds exactly `bytes`.
 bool HoldsExactly(const std::string& path, const std::vector<uint8_t>& bytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -53,13 +66,7 @@ bool HoldsExactly(const std::string& path, const std::vector<uint8_t>& bytes) {
   bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
               static_cast<uint64_t>(info.st_size) == bytes.size();
   std::vector<uint8_t> held(same ? bytes.size() : 0);
-  size_t done = 0;
-  while (same && done < held.size()) {
-    ssize_t n = ::read(fd, held.data() + done, held.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) same = false;
-    else done += static_cast<size_t>(n);
-  }
+  same = same && ReadUpTo(fd, held.data(), held.size()) == static_cast<ssize_t>(held.size());
   ::close(fd);
   return same && held == bytes;
 }
@@ -87,20 +94,14 @@ std::optional<NrbfValue> BrainPhysics_DataEncryption::ReadGraph(const std::strin
     return std::nullopt;
   }
   std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      *error = SystemError("cannot read", path);
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;  // shrank while reading: decode what is there
-    done += static_cast<size_t>(n);
+  const ssize_t done = ReadUpTo(fd, bytes.data(), bytes.size());
+  if (done < 0) {
+    *error = SystemError("cannot read", path);
+    ::close(fd);
+    return std::nullopt;
   }
   ::close(fd);
-  bytes.resize(done);
+  bytes.resize(static_cast<size_t>(done));  // shrank while reading: decode what is there
   NrbfReadResult result = NrbfReader::Read(bytes);
   if (!result.ok()) {
     *error = result.error;
@@ -130,7 +131,7 @@ bool BrainPhysics_DataEncryption::WriteGraph(const std::string& path, const Nrbf
   }
 
   // The record read at the game's start is written back at once; when nothing was topped up
-  // the file already holds these bytes, and writing them again costs a sync in that frame.
+  // the file already holds these bytes, and writing them again costs two syncs.
   if (HoldsExactly(path, bytes)) return true;
 
   // Write beside the target and rename over it once the bytes are durable.
